@@ -1,0 +1,72 @@
+#include "foundation/debug_trace.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <utility>
+
+#include "kernel/kernel_lock.h"
+
+namespace {
+
+struct TraceRing {
+  char lines[DebugTrace::kLines][DebugTrace::kLineBytes] = {};
+  uint32_t head = 0;
+  uint32_t tail = 0;
+  uint8_t task_timing_flag = 0;
+  uint8_t build_flag = 0;
+  DebugTrace::Sink sink;
+};
+
+TraceRing& Ring() {
+  static TraceRing ring;
+  return ring;
+}
+
+}  // namespace
+
+void DbgPrintf(const char* format, ...) {
+  KernelLockGuard lock;
+  TraceRing& ring = Ring();
+  char* line = ring.lines[ring.head];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(line, DebugTrace::kLineBytes, format, args);
+  va_end(args);
+  size_t length = std::strlen(line);
+  if (length > 0 && line[length - 1] == '\n') line[length - 1] = '\0';
+  ring.head = (ring.head + 1) % DebugTrace::kLines;
+  if (ring.head == ring.tail) ring.tail = (ring.tail + 1) % DebugTrace::kLines;
+}
+
+void DebugTrace::SetSink(Sink sink) {
+  KernelLockGuard lock;
+  Ring().sink = std::move(sink);
+}
+
+void DebugTrace::Flush() {
+  TraceRing& ring = Ring();
+  if (!ring.task_timing_flag && !ring.build_flag) return;
+  KernelLockGuard lock;
+  while (ring.tail != ring.head) {
+    if (ring.sink) ring.sink(ring.lines[ring.tail]);
+    ring.tail = (ring.tail + 1) % kLines;
+  }
+}
+
+void DebugTrace::SetTaskTimingFlag(uint8_t on) { Ring().task_timing_flag = on; }
+uint8_t DebugTrace::TaskTimingFlag() { return Ring().task_timing_flag; }
+void DebugTrace::SetBuildFlag(uint8_t on) { Ring().build_flag = on; }
+
+const char* DebugTrace::Line(int index) {
+  return Ring().lines[((index % kLines) + kLines) % kLines];
+}
+uint32_t DebugTrace::Head() { return Ring().head; }
+uint32_t DebugTrace::Tail() { return Ring().tail; }
+
+void DebugTrace::Clear() {
+  KernelLockGuard lock;
+  TraceRing& ring = Ring();
+  ring.head = ring.tail = 0;
+  std::memset(ring.lines, 0, sizeof(ring.lines));
+}

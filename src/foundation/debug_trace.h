@@ -1,0 +1,38 @@
+#pragma once
+// The debug trace: unexpected states anywhere in the firmware are written as
+// short lines into a ring of 50 lines, and the system goes on. While a debug
+// flag is set the pending lines are copied out (to serial port 1) every 5 ms.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+// printf-style line into the ring; never fails, callable from tasks and from
+// interrupts. The text is cut at 149 characters; one trailing line feed is
+// dropped.
+void DbgPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+class DebugTrace {
+ public:
+  static constexpr int kLines = 50;
+  static constexpr int kLineBytes = 150;
+
+  // Where flushed lines go (serial port 1 once the ports exist).
+  using Sink = std::function<void(std::string_view line)>;
+  static void SetSink(Sink sink);
+
+  // Sends every pending line, oldest first, when a debug flag is set.
+  static void Flush();
+
+  static void SetTaskTimingFlag(uint8_t on);
+  static uint8_t TaskTimingFlag();
+  static void SetBuildFlag(uint8_t on);
+
+  // Readers of the ring: line i and the index of the next line written.
+  static const char* Line(int index);
+  static uint32_t Head();
+  static uint32_t Tail();
+  // Empties the ring (for tests and start-up).
+  static void Clear();
+};

@@ -1,0 +1,36 @@
+#include "kernel/kernel_fixture.h"
+
+namespace kernel_test {
+namespace {
+
+std::binary_semaphore g_never{0};
+
+void IdleEntry(uint32_t) {
+  for (;;) {
+    OsWaitScope rest;
+    g_never.acquire();
+  }
+}
+
+}  // namespace
+
+void BootKernel(TaskEntry init) {
+  Task* idle = Task::Create(0, &IdleEntry, 0, 0x4000, "Idle");
+  Task* first = Task::Create(250, init, 0, 0x4000, "Initialization");
+  Kernel::MakeTaskReady(idle);
+  Kernel::StartFirstTask(first);
+}
+
+void EventLog::Add(std::string event) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  events_.push_back(std::move(event));
+}
+
+std::vector<std::string> EventLog::Events() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return events_;
+}
+
+bool WaitFor(std::binary_semaphore& signal, std::chrono::seconds limit) { return signal.try_acquire_for(limit); }
+
+}  // namespace kernel_test
