@@ -133,19 +133,19 @@ TEST(SchedulerTest, BlockedTaskIsWokenByAnotherTask) {
       KernelLock::Enter();
       Kernel::BlockRunningTask(WaitReason::Mailbox);
       g_log.Add("waiter woken");
-      g_done.release();
     }, 0, 0x1000, "Waiter");
     g_tasks[1] = Task::Create(20, [](uint32_t) {
       g_log.Add("waker");
       KernelLock::Enter();
       Kernel::WakeBlockedTask(g_tasks[0]);
       g_log.Add("waker after");
+      g_done.release();
     }, 0, 0x1000, "Waker");
     Kernel::MakeTaskReady(g_tasks[0]);
     Kernel::MakeTaskReady(g_tasks[1]);
   });
   ASSERT_TRUE(WaitFor(g_done));
-  EXPECT_THAT(g_log.Events(), ElementsAre("waiter blocks", "waker", "waiter woken"));
+  EXPECT_THAT(g_log.Events(), ElementsAre("waiter blocks", "waker", "waiter woken", "waker after"));
 }
 
 TEST(SchedulerTest, TaskTableRefusesTheTwentyFifthTask) {
