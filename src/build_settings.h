@@ -6,4 +6,30 @@
 
 namespace build_settings {
 
+// The emulated models. The executable's base name selects the first row whose
+// name is a case-insensitive prefix of it; see services/product_identity.h.
+struct ProductRow {
+  const char* name;
+  uint32_t type;                // 0: bezel layout A, else layout B; 4: 24-hour time by default
+  uint32_t sonar_frequencies;   // 0 none, 1 (200 kHz), 2 (200 and 50 kHz)
+  uint32_t digital_temperature; // 1: digital temperature sensors
+  uint32_t n2k_level;           // 0: no NMEA 2000 network, 1 or 2: network present
+  uint32_t temperature_inputs;  // 0..3
+  uint32_t voltage_input;       // 0 or 1
+  uint32_t flag;                // not read
+  uint32_t model_flags[4];      // copied into the model flags
+  uint32_t flag48;              // low byte read by GetProductFlag48
+};
+
+inline constexpr ProductRow kProductTable[] = {
+    // name       type freq dig n2k temps volt flag  model flags    flag48
+    {"SF400",      0,   1,   0,  0,   1,    1,   0, {0, 0, 0, 0}, 1},  // layout A, one frequency, no bus
+    {"SF420",      0,   2,   0,  1,   2,    1,   0, {0, 0, 0, 0}, 1},  // layout A, two frequencies
+    {"SF500",      1,   1,   1,  1,   2,    1,   0, {1, 0, 0, 0}, 1},  // layout B, one frequency
+    {"SF520",      2,   2,   1,  2,   3,    1,   0, {1, 1, 0, 0}, 1},  // layout B, two frequencies
+    {"SF600",      3,   2,   1,  2,   3,    1,   0, {1, 1, 1, 0}, 1},  // layout B, two frequencies
+    {"SF700",      4,   2,   1,  2,   3,    1,   0, {1, 1, 1, 1}, 1},  // layout B, 24-hour clock
+    {"SF350",      1,   0,   0,  1,   0,    1,   0, {0, 0, 0, 0}, 0},  // layout B, instruments only
+};
+
 }  // namespace build_settings

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "build_settings.h"
+#include "services/product_identity.h"
+
+namespace {
+
+struct RowCase {
+  const char* base_name;
+  const char* expected_row;  // null: no row
+};
+
+TEST(ProductIdentityTest, RowIsTheFirstCaseInsensitivePrefixOfTheBaseName) {
+  const RowCase cases[] = {
+      {"SF400", "SF400"},
+      {"sf400", "SF400"},
+      {"Sf520Stretch", "SF520"},
+      {"SF7000", "SF700"},
+      {"mySF400", nullptr},   // only contains a row's name
+      {"SF4", nullptr},       // shorter than every name
+      {"sonar_emulator", nullptr},
+      {"", nullptr},
+  };
+  for (const RowCase& c : cases) {
+    int row = FindProductRow(c.base_name);
+    if (!c.expected_row) {
+      EXPECT_EQ(row, -1) << c.base_name;
+    } else {
+      ASSERT_GE(row, 0) << c.base_name;
+      EXPECT_STREQ(build_settings::kProductTable[row].name, c.expected_row) << c.base_name;
+    }
+  }
+}
+
+TEST(ProductIdentityTest, EarlierOfTwoMatchingRowsWins) {
+  // "SF400" and no later row share a prefix in the table, so check the rule on
+  // the table itself: every row is found by its own name, never by a later one.
+  for (uint32_t i = 0; i < ProductTableCount(); ++i) {
+    int row = FindProductRow(build_settings::kProductTable[i].name);
+    EXPECT_LE(row, static_cast<int>(i));
+  }
+}
+
+TEST(ProductIdentityTest, NoMatchGivesTheDefaultUnit) {
+  product_identity_testing::UseBaseName("sonar_emulator");
+  EXPECT_EQ(GetExeBaseName(), "sonar_emulator");
+  EXPECT_EQ(GetProductType(), 0u);  // bezel layout A
+  EXPECT_EQ(GetProductSonarFrequencies(), 1u);
+  EXPECT_EQ(GetProductDigitalTemp(), 0u);
+  EXPECT_EQ(GetProductN2kLevel(), 1u);
+  EXPECT_EQ(GetProductTempInputs(), 2u);
+  EXPECT_EQ(GetProductVoltageInput(), 1u);
+  EXPECT_EQ(GetProductFlag48(), 1u);
+  EXPECT_FALSE(ProductTypeFourFlag());
+}
+
+TEST(ProductIdentityTest, SelectedRowAnswersEveryGetter) {
+  product_identity_testing::UseBaseName("sf700-wheelhouse");
+  EXPECT_EQ(GetProductType(), 4u);
+  EXPECT_TRUE(ProductTypeFourFlag());
+  EXPECT_EQ(GetProductSonarFrequencies(), 2u);
+  EXPECT_EQ(GetProductN2kLevel(), 2u);
+  EXPECT_EQ(GetProductTempInputs(), 3u);
+  EXPECT_EQ(ProductModelFlag(3), 1u);
+}
+
+TEST(ProductIdentityTest, TableCoversBothLayoutsFrequenciesAndBus) {
+  bool layout_a = false, layout_b = false, one = false, two = false, bus = false, no_bus = false;
+  for (const auto& row : build_settings::kProductTable) {
+    (row.type == 0 ? layout_a : layout_b) = true;
+    one |= row.sonar_frequencies == 1;
+    two |= row.sonar_frequencies == 2;
+    (row.n2k_level ? bus : no_bus) = true;
+  }
+  EXPECT_TRUE(layout_a && layout_b && one && two && bus && no_bus);
+}
+
+TEST(ProductIdentityTest, HardwareConstants) {
+  uint16_t presets[8];
+  GetSonarSensitivityPresets(presets);
+  const uint16_t expected[8] = {100, 80, 40, 0, 100, 80, 40, 0};
+  EXPECT_EQ(std::memcmp(presets, expected, sizeof(expected)), 0);
+  uint32_t a = 0, b = 0, c = 0;
+  GetCalibrationTrims(&a, &b, &c);
+  EXPECT_EQ(a + b + c, 198u);
+}
+
+TEST(CopyStringBoundedTest, NeverWritesPastTheDestination) {
+  struct Case {
+    const char* source;
+    int n;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"abcdef", 4, "abc"},
+      {"ab", 4, "ab"},
+      {"abc", 4, "abc"},
+      {"", 4, ""},
+      {"abc", 1, ""},
+  };
+  for (const Case& c : cases) {
+    char buffer[6];
+    std::memset(buffer, '#', sizeof(buffer));
+    CopyStringBounded(buffer, c.source, c.n);
+    EXPECT_STREQ(buffer, c.expected) << c.source << " " << c.n;
+    for (int i = c.n; i < 6; ++i) EXPECT_EQ(buffer[i], '#') << "byte " << i << " written";
+  }
+  char untouched[3] = {'x', 'y', 'z'};
+  CopyStringBounded(untouched, "abc", 0);
+  EXPECT_EQ(untouched[0], 'x');
+}
+
+}  // namespace
