@@ -1,0 +1,508 @@
+#include "platform/shell.h"
+
+#include <SDL2/SDL.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdlib>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <thread>
+#include <vector>
+
+#include "foundation/debug_trace.h"
+#include "kernel/task.h"
+#include "platform/bezel.h"
+#include "platform/bezel_painter.h"
+#include "platform/lcd_panel.h"
+#include "platform/png_file.h"
+#include "platform/shell_link.h"
+#include "platform/window_position.h"
+
+extern char** environ;
+
+namespace shell {
+namespace {
+
+constexpr uint32_t kRepaintMs = 100;   // surfaces drawn straight into the frame
+constexpr uint32_t kCloseGraceMs = 12000;
+constexpr int kMaxKeys = 12;
+
+// Runs a firmware call inside the interrupt bracket.
+template <class F>
+void InFirmware(F&& call) {
+  Kernel::EnterInterrupt();
+  call();
+  Kernel::LeaveInterrupt();
+}
+
+enum class MenuItem { kScreenCopy, kKeyHelp, kExit };
+struct MenuEntry {
+  MenuItem item;
+  const char* text;
+};
+constexpr MenuEntry kMenu[] = {
+    {MenuItem::kScreenCopy, "SCREEN COPY"}, {MenuItem::kKeyHelp, "KEY HELP"}, {MenuItem::kExit, "EXIT"}};
+constexpr int kMenuItemHeight = 28;
+constexpr int kMenuWidth = 190;
+
+class Shell {
+ public:
+  explicit Shell(const ShellOptions& options)
+      : options_(options), layout_(bezel::LayoutForProductType(options.product_type)) {
+    plain_mode_ = options.base_name.find("Stretch") != std::string::npos;
+    logo_ = options.base_name.empty() ? "SONAR" : options.base_name.substr(0, 12);
+    for (char& c : logo_) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  }
+
+  bool Open() {
+    lcd::CreateFrameBuffer();
+    SDL_DisplayMode mode{};
+    int screen_w = 1920, screen_h = 1080;
+    if (SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+      screen_w = mode.w;
+      screen_h = mode.h;
+    }
+    SDL_Rect usable{0, 0, screen_w, screen_h};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    Position at = PlaceWindow(stored_x_, stored_y_, layout_.width, layout_.height,
+                              {usable.x, usable.y, usable.x + usable.w, usable.y + usable.h}, screen_w, screen_h, 0);
+    x_ = static_cast<int>(at.x);
+    y_ = static_cast<int>(at.y);
+    std::string title = options_.base_name + (plain_mode_ ? " Emulator" : " Emulator (Hold down power key to exit)");
+    uint32_t flags = plain_mode_ ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_BORDERLESS;
+    window_ = SDL_CreateWindow(title.c_str(), x_, y_, layout_.width, layout_.height, flags);
+    if (!window_) return false;
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) return false;
+    bezel_texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                       layout_.width, layout_.height);
+    frame_texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                       lcd::kWidth, lcd::kHeight);
+    if (!bezel_texture_ || !frame_texture_) return false;
+    SDL_SetWindowHitTest(window_, &Shell::HitTest, this);
+    bezel_dirty_ = true;
+    return true;
+  }
+
+  void SetStoredPosition(std::string x, std::string y) {
+    stored_x_ = std::move(x);
+    stored_y_ = std::move(y);
+  }
+
+  int Run() {
+    uint32_t last_paint = 0;
+    while (!ShutdownRequested()) {
+      SDL_Event event;
+      if (SDL_WaitEventTimeout(&event, 20)) {
+        do {
+          Handle(event);
+        } while (SDL_PollEvent(&event));
+      }
+      if (force_exit_) break;
+      lcd::Frame frame;
+      lcd::Palette palette;
+      if (lcd::TakeClipboardFrame(&frame, &palette)) ScreenCopy(frame, palette);
+      uint32_t now = SDL_GetTicks();
+      bool presented = lcd::TakeSnapshot(&frame, &palette);
+      if (presented || bezel_dirty_ || now - last_paint >= kRepaintMs) {
+        Paint(frame, palette);
+        last_paint = now;
+      }
+    }
+    return 0;
+  }
+
+  Position CurrentPosition() const { return {x_, y_}; }
+
+  void Close() {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+  }
+
+ private:
+  static SDL_HitTestResult HitTest(SDL_Window*, const SDL_Point* point, void* data) {
+    auto* self = static_cast<Shell*>(data);
+    if (self->plain_mode_ || self->menu_open_) return SDL_HITTEST_NORMAL;
+    if (bezel::KeyAt(self->layout_, point->x, point->y)) return SDL_HITTEST_NORMAL;
+    return SDL_HITTEST_DRAGGABLE;
+  }
+
+  void Handle(const SDL_Event& event) {
+    switch (event.type) {
+      case SDL_QUIT:
+        RequestClose();
+        break;
+      case SDL_WINDOWEVENT:
+        HandleWindowEvent(event.window);
+        break;
+      case SDL_KEYDOWN:
+        if (!event.key.repeat) HandleKey(event.key.keysym, true);
+        break;
+      case SDL_KEYUP:
+        HandleKey(event.key.keysym, false);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        HandleMouseDown(event.button);
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT) ReleaseMouseKey();
+        break;
+      case SDL_MOUSEMOTION:
+        HandleMouseMove(event.motion);
+        break;
+      default:
+        break;
+    }
+  }
+
+  void HandleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+      case SDL_WINDOWEVENT_CLOSE:
+        RequestClose();
+        break;
+      case SDL_WINDOWEVENT_MOVED:
+        x_ = event.data1;
+        y_ = event.data2;
+        break;
+      case SDL_WINDOWEVENT_FOCUS_LOST:
+        ReleaseAllKeys();
+        break;
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+        KeepAspect(event.data1, event.data2);
+        break;
+      default:
+        break;
+    }
+    bezel_dirty_ = true;
+  }
+
+  // Plain mode keeps the bezel's proportions: a width change drives the height,
+  // a height change alone drives the width.
+  void KeepAspect(int w, int h) {
+    if (!plain_mode_) return;
+    double ratio = static_cast<double>(layout_.width) / layout_.height;
+    int want_w = w, want_h = h;
+    if (w != last_w_) {
+      want_h = static_cast<int>(w / ratio);
+    } else if (h != last_h_) {
+      want_w = static_cast<int>(h * ratio);
+    }
+    last_w_ = want_w;
+    last_h_ = want_h;
+    if (want_w != w || want_h != h) SDL_SetWindowSize(window_, want_w, want_h);
+  }
+
+  void HandleKey(const SDL_Keysym& key, bool down) {
+    bool ctrl = (key.mod & KMOD_CTRL) != 0;
+    if (down && ctrl) {
+      if (key.sym == SDLK_c) return Choose(MenuItem::kScreenCopy);
+      if (key.sym == SDLK_h) return Choose(MenuItem::kKeyHelp);
+      if (key.sym == SDLK_q) return Choose(MenuItem::kExit);
+    }
+    const bezel::KeyButton* rows[kMaxKeys];
+    int count = bezel::KeysForPcKey(layout_, key.sym, rows, kMaxKeys);
+    for (int i = 0; i < count; ++i) {
+      int index = static_cast<int>(rows[i] - layout_.keys.data());
+      if (down == held_by_keyboard_[index]) continue;
+      held_by_keyboard_[index] = down;
+      SendKey(*rows[i], down);
+      pressed_[index] = down || held_by_mouse_ == index;
+      bezel_dirty_ = true;
+    }
+  }
+
+  void SendKey(const bezel::KeyButton& key, bool down) {
+    const FirmwareLink& link = TheFirmwareLink();
+    const auto& send = down ? link.key_down : link.key_up;
+    if (!send) return;
+    InFirmware([&] {
+      if (key.code >= 0) send(key.code);
+      if (key.second_code >= 0) send(key.second_code);
+    });
+  }
+
+  bool ToBezel(int wx, int wy, int* bx, int* by) const {
+    if (plain_mode_) return false;  // plain mode has no key buttons
+    *bx = wx;
+    *by = wy;
+    return true;
+  }
+
+  void HandleMouseDown(const SDL_MouseButtonEvent& button) {
+    if (menu_open_) return ChooseMenuAt(button.x, button.y);
+    if (button.clicks >= 2 && button.button == SDL_BUTTON_LEFT &&
+        !bezel::KeyAt(layout_, button.x, button.y)) {
+      return ToggleMode();
+    }
+    if (button.button == SDL_BUTTON_RIGHT) {
+      menu_open_ = true;
+      menu_x_ = button.x;
+      menu_y_ = button.y;
+      bezel_dirty_ = true;
+      return;
+    }
+    if (button.button != SDL_BUTTON_LEFT) return;
+    int bx, by;
+    if (!ToBezel(button.x, button.y, &bx, &by)) return;
+    const bezel::KeyButton* key = bezel::KeyAt(layout_, bx, by);
+    if (!key) return;
+    held_by_mouse_ = static_cast<int>(key - layout_.keys.data());
+    pressed_[held_by_mouse_] = true;
+    SDL_CaptureMouse(SDL_TRUE);
+    SendKey(*key, true);
+    bezel_dirty_ = true;
+  }
+
+  void HandleMouseMove(const SDL_MouseMotionEvent& motion) {
+    if (held_by_mouse_ < 0) return;
+    int bx, by;
+    if (!ToBezel(motion.x, motion.y, &bx, &by) || !layout_.keys[held_by_mouse_].rect.Contains(bx, by)) {
+      ReleaseMouseKey();  // sliding off a key releases it
+    }
+  }
+
+  void ReleaseMouseKey() {
+    if (held_by_mouse_ < 0) return;
+    int index = held_by_mouse_;
+    held_by_mouse_ = -1;
+    SDL_CaptureMouse(SDL_FALSE);
+    pressed_[index] = held_by_keyboard_[index];
+    SendKey(layout_.keys[index], false);
+    bezel_dirty_ = true;
+  }
+
+  void ReleaseAllKeys() {
+    ReleaseMouseKey();
+    for (size_t i = 0; i < layout_.keys.size(); ++i) {
+      if (!held_by_keyboard_[i]) continue;
+      held_by_keyboard_[i] = false;
+      pressed_[i] = false;
+      SendKey(layout_.keys[i], false);
+    }
+    bezel_dirty_ = true;
+  }
+
+  void ChooseMenuAt(int x, int y) {
+    menu_open_ = false;
+    bezel_dirty_ = true;
+    if (x < menu_x_ || x >= menu_x_ + kMenuWidth || y < menu_y_) return;
+    int row = (y - menu_y_) / kMenuItemHeight;
+    if (row < static_cast<int>(std::size(kMenu))) Choose(kMenu[row].item);
+  }
+
+  void Choose(MenuItem item) {
+    switch (item) {
+      case MenuItem::kScreenCopy: {
+        lcd::RequestClipboardCopy();
+        const FirmwareLink& link = TheFirmwareLink();
+        if (link.redraw_all) {
+          InFirmware([&] { link.redraw_all(); });
+        } else {
+          // Nothing redraws yet: copy what is shown now.
+          lcd::PresentFrame(lcd::GetFrameBufferPixels());
+        }
+        break;
+      }
+      case MenuItem::kKeyHelp:
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Key Help", bezel::KeyHelpText(), window_);
+        break;
+      case MenuItem::kExit:
+        RequestClose();
+        break;
+    }
+  }
+
+  // The first close asks the firmware to power off; should it not end within
+  // 12 s, a second close ends the program anyway.
+  void RequestClose() {
+    uint32_t now = SDL_GetTicks();
+    if (close_requested_ && now - close_requested_at_ >= kCloseGraceMs) {
+      force_exit_ = true;
+      return;
+    }
+    if (!close_requested_) {
+      close_requested_ = true;
+      close_requested_at_ = now;
+    }
+    const FirmwareLink& link = TheFirmwareLink();
+    if (link.power_off) {
+      InFirmware([&] { link.power_off(); });
+    } else {
+      RequestShutdown();
+    }
+  }
+
+  void ToggleMode() {
+    plain_mode_ = !plain_mode_;
+    SDL_SetWindowBordered(window_, plain_mode_ ? SDL_TRUE : SDL_FALSE);
+    SDL_SetWindowResizable(window_, plain_mode_ ? SDL_TRUE : SDL_FALSE);
+    if (!plain_mode_) {
+      SDL_SetWindowSize(window_, layout_.width, layout_.height);
+      SDL_SetWindowPosition(window_, x_, y_);
+    }
+    last_w_ = layout_.width;
+    last_h_ = layout_.height;
+    bezel_dirty_ = true;
+  }
+
+  void ScreenCopy(const lcd::Frame& frame, const lcd::Palette& palette) {
+    std::vector<uint32_t> rgba(lcd::kWidth * lcd::kHeight);
+    lcd::ExpandFrame(frame.data(), palette, rgba.data(), lcd::kWidth);
+    std::vector<uint8_t> png = png_file::Encode(rgba.data(), lcd::kWidth, lcd::kHeight, lcd::kWidth);
+    if (png.empty()) return;
+    if (PipeToClipboard(png)) {
+      std::printf("Screen copy placed on the clipboard\n");
+      return;
+    }
+    std::filesystem::path path = std::filesystem::path(options_.ini_path).parent_path() /
+                                 (options_.base_name + "-screen.png");
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file) {
+      std::fwrite(png.data(), 1, png.size(), file);
+      std::fclose(file);
+      std::printf("Screen copy saved as %s\n", path.c_str());
+    }
+  }
+
+  // Hands the PNG to xclip or wl-copy when one of them is installed.
+  static bool PipeToClipboard(const std::vector<uint8_t>& png) {
+    const char* const xclip[] = {"xclip", "-selection", "clipboard", "-t", "image/png", nullptr};
+    const char* const wl_copy[] = {"wl-copy", "--type", "image/png", nullptr};
+    for (const char* const* argv : {xclip, wl_copy}) {
+      if (RunWithInput(argv, png)) return true;
+    }
+    return false;
+  }
+
+  static bool RunWithInput(const char* const* argv, const std::vector<uint8_t>& input) {
+    int pipe_fds[2];
+    if (pipe(pipe_fds) != 0) return false;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipe_fds[0], STDIN_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipe_fds[1]);
+    pid_t pid = 0;
+    int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, const_cast<char* const*>(argv), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipe_fds[0]);
+    if (spawned != 0) {
+      close(pipe_fds[1]);
+      return false;
+    }
+    size_t written = 0;
+    while (written < input.size()) {
+      ssize_t n = write(pipe_fds[1], input.data() + written, input.size() - written);
+      if (n <= 0) break;
+      written += static_cast<size_t>(n);
+    }
+    close(pipe_fds[1]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return written == input.size() && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }
+
+  void Paint(const lcd::Frame& frame, const lcd::Palette& palette) {
+    if (bezel_dirty_) {
+      void* pixels;
+      int pitch;
+      if (SDL_LockTexture(bezel_texture_, nullptr, &pixels, &pitch) == 0) {
+        bool pressed[kMaxKeys] = {};
+        if (!plain_mode_) std::copy(pressed_.begin(), pressed_.end(), pressed);
+        PaintBezel(layout_, pressed, logo_.c_str(), static_cast<uint32_t*>(pixels), pitch / 4);
+        SDL_UnlockTexture(bezel_texture_);
+      }
+    }
+    void* pixels;
+    int pitch;
+    if (SDL_LockTexture(frame_texture_, nullptr, &pixels, &pitch) == 0) {
+      lcd::ExpandFrame(frame.data(), palette, static_cast<uint32_t*>(pixels), pitch / 4);
+      SDL_UnlockTexture(frame_texture_);
+    }
+    int w, h;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    double sx = plain_mode_ ? static_cast<double>(w) / layout_.width : 1.0;
+    double sy = plain_mode_ ? static_cast<double>(h) / layout_.height : 1.0;
+    SDL_Rect whole{0, 0, static_cast<int>(layout_.width * sx), static_cast<int>(layout_.height * sy)};
+    SDL_Rect screen{static_cast<int>(layout_.screen.x * sx), static_cast<int>(layout_.screen.y * sy),
+                    static_cast<int>(layout_.screen.w * sx), static_cast<int>(layout_.screen.h * sy)};
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, bezel_texture_, nullptr, &whole);
+    SDL_RenderCopy(renderer_, frame_texture_, nullptr, &screen);
+    if (menu_open_) PaintMenu();
+    SDL_RenderPresent(renderer_);
+    bezel_dirty_ = false;
+  }
+
+  void PaintMenu() {
+    int height = kMenuItemHeight * static_cast<int>(std::size(kMenu));
+    std::vector<uint32_t> pixels(kMenuWidth * height, 0xFFE6E8EB);
+    for (size_t i = 0; i < std::size(kMenu); ++i) {
+      PaintText(kMenu[i].text, 10, static_cast<int>(i) * kMenuItemHeight + 7, 2, 0xFF202428, pixels.data(),
+                kMenuWidth, kMenuWidth, height);
+    }
+    SDL_Texture* menu = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                          kMenuWidth, height);
+    if (!menu) return;
+    SDL_UpdateTexture(menu, nullptr, pixels.data(), kMenuWidth * 4);
+    SDL_Rect at{menu_x_, menu_y_, kMenuWidth, height};
+    SDL_RenderCopy(renderer_, menu, nullptr, &at);
+    SDL_DestroyTexture(menu);
+  }
+
+  ShellOptions options_;
+  const bezel::Layout& layout_;
+  std::string logo_;
+  std::string stored_x_ = "2147483648", stored_y_ = "2147483648";
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* bezel_texture_ = nullptr;
+  SDL_Texture* frame_texture_ = nullptr;
+  bool plain_mode_ = false;
+  bool bezel_dirty_ = true;
+  int x_ = 0, y_ = 0;
+  int last_w_ = 0, last_h_ = 0;
+  std::array<bool, kMaxKeys> pressed_{};
+  std::array<bool, kMaxKeys> held_by_keyboard_{};
+  int held_by_mouse_ = -1;
+  bool menu_open_ = false;
+  int menu_x_ = 0, menu_y_ = 0;
+  bool close_requested_ = false;
+  uint32_t close_requested_at_ = 0;
+  bool force_exit_ = false;
+};
+
+int RunHeadless() {
+  std::printf("No display: the firmware runs headless (stop it with Ctrl+C)\n");
+  std::fflush(stdout);
+  lcd::CreateFrameBuffer();
+  while (!ShutdownRequested()) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  return 0;
+}
+
+}  // namespace
+
+int ShellMain(const ShellOptions& options) {
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return RunHeadless();
+  std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (driver == "offscreen" || (driver == "dummy" && !std::getenv("SDL_VIDEODRIVER"))) {
+    SDL_Quit();
+    return RunHeadless();
+  }
+  Shell shell(options);
+  if (!shell.Open()) {
+    shell.Close();
+    SDL_Quit();
+    return RunHeadless();
+  }
+  int result = shell.Run();
+  shell.Close();
+  SDL_Quit();
+  return result;
+}
+
+}  // namespace shell

@@ -1,0 +1,23 @@
+#include "platform/shell_link.h"
+
+#include <atomic>
+
+namespace shell {
+namespace {
+
+FirmwareLink& Link() {
+  static FirmwareLink* link = new FirmwareLink();
+  return *link;
+}
+
+std::atomic<bool> g_shutdown{false};
+
+}  // namespace
+
+void SetFirmwareLink(FirmwareLink link) { Link() = std::move(link); }
+const FirmwareLink& TheFirmwareLink() { return Link(); }
+
+void RequestShutdown() { g_shutdown.store(true); }
+bool ShutdownRequested() { return g_shutdown.load(); }
+
+}  // namespace shell
