@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "build_settings.h"
 #include "platform/lcd_panel.h"
 #include "platform/shell.h"
 #include "platform/shell_link.h"
@@ -40,6 +41,8 @@ int main(int argc, char** argv) {
   options.product_type = GetProductType();
   options.base_name = GetExeBaseName();
   options.ini_path = SystemFiles().shell_settings;
+  int row = FindProductRow(options.base_name);
+  options.logo_text = row >= 0 ? build_settings::kProductTable[row].name : "";
   lcd::CreateFrameBuffer();
   PresentGreyRamp();
   int result = shell::ShellMain(options);

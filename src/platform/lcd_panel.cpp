@@ -83,6 +83,7 @@ Palette BuildPalette(int16_t contrast, int16_t brightness, bool backlight_on) {
 void CreateFrameBuffer() {
   Panel& panel = ThePanel();
   FrameLock lock(panel);
+  if (panel.exists) return;
   panel.pixels.fill(0);
   panel.exists = true;
   panel.presented = true;

@@ -27,8 +27,8 @@ extern const uint8_t kGreyRamp[16];
 // The colours for the given display state.
 Palette BuildPalette(int16_t contrast, int16_t brightness, bool backlight_on);
 
-// Makes the frame buffer (the window does it when it is created). Until then
-// `PresentFrame` does nothing.
+// Makes the frame buffer, all index 0 (the window does it when it is created;
+// later calls keep the frame). Until then `PresentFrame` does nothing.
 void CreateFrameBuffer();
 bool FrameBufferExists();
 

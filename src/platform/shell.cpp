@@ -54,8 +54,7 @@ class Shell {
   explicit Shell(const ShellOptions& options)
       : options_(options), layout_(bezel::LayoutForProductType(options.product_type)) {
     plain_mode_ = options.base_name.find("Stretch") != std::string::npos;
-    logo_ = options.base_name.empty() ? "SONAR" : options.base_name.substr(0, 12);
-    for (char& c : logo_) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    logo_ = options.logo_text.empty() ? "SONAR" : options.logo_text;
   }
 
   bool Open() {

@@ -13,6 +13,7 @@ struct ShellOptions {
   uint32_t product_type = 0;   // selects the bezel layout
   std::string base_name;       // the executable's base name: title, logo, "Stretch"
   std::string ini_path;        // the shell settings file (window position)
+  std::string logo_text;       // the model's name on the bezel
 };
 
 // Shows the window and runs its loop; returns the exit code. Without a
