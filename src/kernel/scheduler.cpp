@@ -88,21 +88,14 @@ void SwitchFromRunning(Task* me, Task* next) {
   me->grant.acquire();
 }
 
-// Joins the ready list, or runs at once when it outranks the calling task.
-// KernelLock held at depth 1; leaves it.
+// Joins the ready list; the ready head then runs at once when it outranks
+// the calling task (the head, not necessarily `task`: a task that just lost
+// a lent priority may be below others already waiting). KernelLock held at
+// depth 1; leaves it.
 void ReadyLocked(Task* task) {
-  Task* running = g_running.load(std::memory_order_relaxed);
-  bool preempts = running && g_interrupt_depth.load(std::memory_order_relaxed) == 0 && tl_task == running &&
-                  task->current_priority > running->current_priority;
-  if (!preempts) {
-    task->state = TaskState::Ready;
-    g_ready.InsertByPriority(task);
-    KernelLock::Leave();
-    return;
-  }
-  running->state = TaskState::Ready;
-  g_ready.InsertByPriority(running);
-  SwitchFromRunning(running, task);
+  task->state = TaskState::Ready;
+  g_ready.InsertByPriority(task);
+  Kernel::Reschedule();
 }
 
 void TaskExitHook(Task* me) {
@@ -221,8 +214,7 @@ void SuspendRunningTaskInto(TaskList& list, TaskState state) {
 void Reschedule() {
   Task* running = g_running.load(std::memory_order_relaxed);
   Task* head = g_ready.Head();
-  if (g_interrupt_depth.load(std::memory_order_relaxed) == 0 && head && running && tl_task == running &&
-      head->current_priority > running->current_priority) {
+  if (head && MayBlock() && head->current_priority > running->current_priority) {
     g_ready.Remove(head);
     running->state = TaskState::Ready;
     g_ready.InsertByPriority(running);
@@ -236,6 +228,21 @@ void ChangePriority(Task* task, uint8_t priority, TaskList* list) {
   if (list) list->Remove(task);
   task->current_priority = priority;
   if (list) list->InsertByPriority(task);
+}
+
+void MoveToReady(Task* task, TaskList& from) {
+  from.Remove(task);
+  task->wait_reason = WaitReason::None;
+  task->state = TaskState::Ready;
+  g_ready.InsertByPriority(task);
+}
+
+bool MayBlock() {
+  // A task that parked while holding the lock, or inside an interrupt
+  // bracket of its own, would stop every other thread at the lock.
+  Task* running = g_running.load(std::memory_order_relaxed);
+  return running && tl_task == running && tl_interrupt_depth == 0 &&
+         g_interrupt_depth.load(std::memory_order_relaxed) == 0 && KernelLock::DepthOfCurrentThread() == 1;
 }
 
 void EnterInterrupt() {

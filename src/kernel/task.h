@@ -40,6 +40,10 @@ class Task {
   uint32_t sleep_ticks_left = 0;
   Task* next = nullptr;
   Task* prev = nullptr;
+  // Links in the waiter queue of a mutex or event group; a blocked task waits
+  // on at most one of them while its own links keep it in the blocked list.
+  Task* wait_next = nullptr;
+  Task* wait_prev = nullptr;
   uint32_t number = 0;  // 1, 2, 3 ... in creation order; 0 is "IRQ"
   const char* name = "";
 
@@ -51,13 +55,15 @@ class Task {
 };
 
 // A list of tasks in descending current priority, first in first out among
-// equals, linked through the tasks' own links. A task is in at most one list.
-class TaskList {
+// equals, linked through one pair of the tasks' own links.
+template <Task* Task::*Next, Task* Task::*Prev>
+class PriorityTaskList {
  public:
   void InsertByPriority(Task* task);
   void Remove(Task* task);
   Task* PopHead();
   Task* Head() const { return head_; }
+  Task* Tail() const { return tail_; }
   uint32_t Count() const { return count_; }
   bool Empty() const { return count_ == 0; }
   bool Contains(const Task* task) const;
@@ -67,6 +73,13 @@ class TaskList {
   Task* head_ = nullptr;
   Task* tail_ = nullptr;
 };
+
+// The ready, blocked and sleep lists: a task is in at most one of them.
+using TaskList = PriorityTaskList<&Task::next, &Task::prev>;
+// The waiters of one mutex or event group.
+using WaitQueue = PriorityTaskList<&Task::wait_next, &Task::wait_prev>;
+extern template class PriorityTaskList<&Task::next, &Task::prev>;
+extern template class PriorityTaskList<&Task::wait_next, &Task::wait_prev>;
 
 namespace Kernel {
 
@@ -100,6 +113,14 @@ void SuspendRunningTaskInto(TaskList& list, TaskState state);
 
 // Re-sorts a task whose current priority changed while it is in `list`.
 void ChangePriority(Task* task, uint8_t priority, TaskList* list);
+
+// Lock held; no switch: moves a task from `from` (blocked or sleep list) to
+// the ready list behind its equals. The caller reschedules when it may.
+void MoveToReady(Task* task, TaskList& from);
+
+// True when the calling thread is the running task outside any interrupt
+// and holds the KernelLock exactly once: only then may it block or switch.
+bool MayBlock();
 
 void EnterInterrupt();
 void LeaveInterrupt();

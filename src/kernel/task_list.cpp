@@ -1,47 +1,54 @@
 #include "kernel/task.h"
 
-void TaskList::InsertByPriority(Task* task) {
+template <Task* Task::*Next, Task* Task::*Prev>
+void PriorityTaskList<Next, Prev>::InsertByPriority(Task* task) {
   Task* at = head_;
-  while (at && at->current_priority >= task->current_priority) at = at->next;
-  task->next = at;
-  task->prev = at ? at->prev : tail_;
-  if (task->prev) {
-    task->prev->next = task;
+  while (at && at->current_priority >= task->current_priority) at = at->*Next;
+  task->*Next = at;
+  task->*Prev = at ? at->*Prev : tail_;
+  if (task->*Prev) {
+    task->*Prev->*Next = task;
   } else {
     head_ = task;
   }
   if (at) {
-    at->prev = task;
+    at->*Prev = task;
   } else {
     tail_ = task;
   }
   ++count_;
 }
 
-void TaskList::Remove(Task* task) {
-  if (task->prev) {
-    task->prev->next = task->next;
+template <Task* Task::*Next, Task* Task::*Prev>
+void PriorityTaskList<Next, Prev>::Remove(Task* task) {
+  if (task->*Prev) {
+    task->*Prev->*Next = task->*Next;
   } else {
-    head_ = task->next;
+    head_ = task->*Next;
   }
-  if (task->next) {
-    task->next->prev = task->prev;
+  if (task->*Next) {
+    task->*Next->*Prev = task->*Prev;
   } else {
-    tail_ = task->prev;
+    tail_ = task->*Prev;
   }
-  task->next = task->prev = nullptr;
+  task->*Next = task->*Prev = nullptr;
   --count_;
 }
 
-Task* TaskList::PopHead() {
+template <Task* Task::*Next, Task* Task::*Prev>
+Task* PriorityTaskList<Next, Prev>::PopHead() {
   Task* task = head_;
   if (task) Remove(task);
   return task;
 }
 
-bool TaskList::Contains(const Task* task) const {
-  for (Task* at = head_; at; at = at->next) {
+template <Task* Task::*Next, Task* Task::*Prev>
+bool PriorityTaskList<Next, Prev>::Contains(const Task* task) const {
+  for (Task* at = head_; at; at = at->*Next) {
     if (at == task) return true;
   }
   return false;
 }
+
+template class PriorityTaskList<&Task::next, &Task::prev>;
+template class PriorityTaskList<&Task::wait_next, &Task::wait_prev>;

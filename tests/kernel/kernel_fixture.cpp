@@ -1,14 +1,21 @@
 #include "kernel/kernel_fixture.h"
 
+#include "kernel/kernel_time.h"
+
 namespace kernel_test {
 namespace {
 
-std::binary_semaphore g_never{0};
+std::binary_semaphore g_idle_kick{0};
+std::binary_semaphore g_idle_reached{0};
 
 void IdleEntry(uint32_t) {
   for (;;) {
-    OsWaitScope rest;
-    g_never.acquire();
+    {
+      OsWaitScope rest;
+      g_idle_kick.acquire();
+    }
+    // Idle holds the processor again: no other task can run or be ready.
+    g_idle_reached.release();
   }
 }
 
@@ -29,6 +36,24 @@ void EventLog::Add(std::string event) {
 std::vector<std::string> EventLog::Events() {
   std::lock_guard<std::mutex> lock(mutex_);
   return events_;
+}
+
+bool SettleToIdle() {
+  g_idle_kick.release();
+  return WaitFor(g_idle_reached);
+}
+
+void RunKernelTick() {
+  Kernel::EnterInterrupt();
+  RunKernelTimers();
+  Kernel::LeaveInterrupt();
+}
+
+TaskState StateOf(const Task* task) {
+  Kernel::EnterInterrupt();
+  TaskState state = task->state;
+  Kernel::LeaveInterrupt();
+  return state;
 }
 
 bool WaitFor(std::binary_semaphore& signal, std::chrono::seconds limit) { return signal.try_acquire_for(limit); }

@@ -15,6 +15,19 @@ namespace kernel_test {
 
 void BootKernel(TaskEntry init);
 
+// Lets the Idle task run once and waits for it: when this returns true,
+// every other task was blocked, sleeping or ended at that moment (nothing
+// else readies tasks while the test thread waits here).
+bool SettleToIdle();
+
+// Runs one kernel tick by hand (100 ms time-outs, sleeps, round-robin) in
+// an interrupt bracket of the calling thread.
+void RunKernelTick();
+
+// The state of a task, read inside an interrupt bracket so that the task is
+// at a safe point.
+TaskState StateOf(const Task* task);
+
 // A trace of events in the order they happened, written by tasks and read by
 // the test thread.
 class EventLog {

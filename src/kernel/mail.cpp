@@ -1,0 +1,34 @@
+#include "kernel/mail.h"
+
+#include <utility>
+
+void MailQueue::PushBack(RefPtr<Mail> mail) {
+  Mail* added = mail.get();
+  if (tail_) {
+    tail_->next_ = std::move(mail);
+  } else {
+    head_ = std::move(mail);
+  }
+  tail_ = added;
+  ++count_;
+}
+
+void MailQueue::PopFront(RefPtr<Mail>* out) {
+  *out = std::move(head_);
+  if (!*out) return;
+  head_ = std::move((*out)->next_);
+  if (!head_) tail_ = nullptr;
+  --count_;
+}
+
+void MailQueue::Clear() {
+  // One link at a time: releasing the head with its chain attached would
+  // recurse once per queued mail.
+  RefPtr<Mail> at = std::move(head_);
+  tail_ = nullptr;
+  count_ = 0;
+  while (at) {
+    RefPtr<Mail> next = std::move(at->next_);
+    at = std::move(next);
+  }
+}

@@ -1,0 +1,87 @@
+#include "kernel/mutex.h"
+
+#include "foundation/debug_trace.h"
+#include "kernel/kernel_lock.h"
+
+namespace {
+
+// The kernel list that holds a task in its present state (none while it
+// runs or before it was first readied).
+TaskList* ListHolding(const Task* task) {
+  switch (task->state) {
+    case TaskState::Ready:
+      return &Kernel::ReadyList();
+    case TaskState::Blocked:
+      return &Kernel::BlockedList();
+    case TaskState::Sleeping:
+      return &Kernel::SleepList();
+    default:
+      return nullptr;
+  }
+}
+
+void SetPriority(Task* task, uint8_t priority) {
+  if (task->current_priority != priority) Kernel::ChangePriority(task, priority, ListHolding(task));
+}
+
+}  // namespace
+
+void Mutex::Lock() {
+  KernelLock::Enter();
+  Task* me = Kernel::RunningTask();
+  if (++lock_count_ == 1) {
+    owner_ = me;
+    if (me) {
+      saved_priority_ = me->current_priority;
+      ++me->mutexes_held;
+    }
+    KernelLock::Leave();
+    return;
+  }
+  if (owner_ == me || !Kernel::MayBlock()) {
+    // Counted as a re-entry so that the matching Unlock balances it.
+    if (owner_ != me) DbgPrintf("Mutex contended where no task may wait");
+    ++reentry_depth_;
+    KernelLock::Leave();
+    return;
+  }
+  // The owner inherits the waiter's priority, so that a middle task cannot
+  // hold the waiter up by keeping the owner from the processor.
+  if (owner_ && owner_->current_priority < me->current_priority) SetPriority(owner_, me->current_priority);
+  waiters_.InsertByPriority(me);
+  Kernel::BlockRunningTask(WaitReason::Mutex);  // returns as the owner
+}
+
+void Mutex::Unlock() {
+  KernelLock::Enter();
+  if (lock_count_ == 0) {
+    DbgPrintf("Unlock of a free mutex");
+    KernelLock::Leave();
+    return;
+  }
+  if (--lock_count_ == 0) {
+    Task* owner = owner_;
+    owner_ = nullptr;
+    if (owner && --owner->mutexes_held == 0 && owner->current_priority != owner->base_priority) {
+      SetPriority(owner, owner->base_priority);
+      Kernel::Reschedule();  // a task that lost a lent priority may be overtaken
+      return;
+    }
+    KernelLock::Leave();
+    return;
+  }
+  if (reentry_depth_ != 0) {
+    --reentry_depth_;
+    KernelLock::Leave();
+    return;
+  }
+  if (Task* owner = owner_) {
+    --owner->mutexes_held;
+    SetPriority(owner, owner->mutexes_held == 0 ? owner->base_priority : saved_priority_);
+  }
+  Task* next = waiters_.PopHead();
+  owner_ = next;
+  ++next->mutexes_held;
+  saved_priority_ = next->current_priority;
+  Kernel::WakeBlockedTask(next);
+}
