@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstring>
 
+#include "kernel/tick_jobs.h"
 #include "platform/can_hardware_ops.h"
 
 namespace {
@@ -104,6 +105,7 @@ void CanInit() {
   OpsSetDriverMode(3);
   g_initialised.store(0xFF, std::memory_order_relaxed);
   OpsInit();
+  TickJobs::Set(TickJob::CanPoll, &CanReceivePoll);
 }
 
 int16_t CanOpen(uint8_t channel, uint8_t mode, uint8_t* handle) {

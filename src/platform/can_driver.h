@@ -39,8 +39,8 @@ constexpr int32_t kCanBitRate250k = -3;
 
 constexpr int kCanRingSize = 256;  // holds at most 255 frames
 
-// Sets the driver up once (writes blocked until output control says normal);
-// a second call does nothing.
+// Sets the driver up once (writes blocked until output control says normal)
+// and puts `CanReceivePoll` on the tick; a second call does nothing.
 void CanInit();
 // Opens channel 1 (the only one); *handle gets the channel handle (0).
 int16_t CanOpen(uint8_t channel, uint8_t mode, uint8_t* handle);

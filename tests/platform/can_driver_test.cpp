@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "kernel/clock.h"
+#include "kernel/tick_thread.h"
 #include "platform/can_hardware_ops.h"
 #include "platform/can_test_peer.h"
 
@@ -122,6 +123,25 @@ TEST(CanDriver, FullRingKeepsTheOldestFramesAndDropsNewOnes) {
   std::vector<CanFrame> later = ReadAll(handle);
   ASSERT_EQ(later.size(), 10u);
   for (uint32_t i = 0; i < later.size(); ++i) EXPECT_EQ(later[i].identifier, 0x200000 + i);
+}
+
+TEST(CanDriver, TickPollsTheBusEveryTenMilliseconds) {
+  ManualClock clock(1000);
+  SetSystemClock(&clock);
+  CanTestPeer peer;
+  uint8_t handle = StartBus();
+  TickDriver tick;
+  tick.Start();
+  peer.SendExtended(0x09F80102, {7});
+  CanFrame got;
+  clock.Advance(5);
+  tick.RunDueTicks();
+  EXPECT_EQ(CanRead(handle, &got), kCanErrRingEmpty);
+  clock.Advance(5);
+  tick.RunDueTicks();
+  ASSERT_EQ(CanRead(handle, &got), 0);
+  EXPECT_EQ(got.data[0], 7);
+  SetSystemClock(nullptr);
 }
 
 TEST(CanDriver, TimeStampIsTheLowSixteenBitsOfTheClock) {
