@@ -84,8 +84,18 @@ Mailbox* MailboxRegistry::Resolve(const MailboxAddress& address) {
 
 uint32_t MailboxRegistry::Send(const MailboxAddress& destination, RefPtr<Mail>* mail, uint32_t timeout_ms) {
   if (!mail || !*mail) return KernelErrNoMail;
+  return Post(destination, mail, timeout_ms, (*mail)->message_id >= RequestIdBase);
+}
+
+uint32_t MailboxRegistry::Reply(const Mail& request, RefPtr<Mail>* reply) {
+  if (!reply || !*reply) return KernelErrNoMail;
+  (*reply)->reply_to = kNoMailbox;
+  return Post(request.reply_to, reply, 0, false);
+}
+
+uint32_t MailboxRegistry::Post(const MailboxAddress& destination, RefPtr<Mail>* mail, uint32_t timeout_ms,
+                               bool request) {
   KernelLock::Enter();
-  const bool request = (*mail)->message_id >= RequestIdBase;
   const MailboxAddress reply_to = (*mail)->reply_to;
   if (request && !Live(reply_to)) {
     KernelLock::Leave();

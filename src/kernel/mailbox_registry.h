@@ -34,6 +34,11 @@ class MailboxRegistry {
   // runs at once from a task, at `LeaveInterrupt` from an interrupt.
   static uint32_t Send(const MailboxAddress& destination, RefPtr<Mail>* mail, uint32_t timeout_ms);
 
+  // The server's answer to a request: `reply` (of the request's component
+  // and message id) goes one way to the request's reply address, whatever
+  // its message id. Results as for `Send`.
+  static uint32_t Reply(const Mail& request, RefPtr<Mail>* reply);
+
   // Mails queued where `address` delivers to; 0 when it delivers nowhere.
   static int32_t CountMails(const MailboxAddress& address);
 
@@ -50,6 +55,7 @@ class MailboxRegistry {
 
  private:
   friend class Mailbox;
+  static uint32_t Post(const MailboxAddress& destination, RefPtr<Mail>* mail, uint32_t timeout_ms, bool request);
   static Mailbox* Resolve(const MailboxAddress& address);
   static Mailbox* Live(const MailboxAddress& address);
 };
