@@ -32,4 +32,16 @@ inline constexpr ProductRow kProductTable[] = {
     {"SF350",      1,   0,   0,  1,   0,    1,   0, {0, 0, 0, 0}, 0},  // layout B, instruments only
 };
 
+// The own NMEA 2000 manufacturer code (11 bits): in the NAME, the product
+// information and the first word of every own proprietary PGN.
+inline constexpr uint16_t kN2kManufacturerCode = 1862;
+// The unit's own product code among the maker's bus products.
+inline constexpr uint16_t kN2kProductCode = 9211;
+// The unit's own product byte (software transfers name it).
+inline constexpr uint8_t kProductByte = 0x2C;
+// Guard constants A and B of the set-serial-number message (the maker's
+// devices hold the same); never written to a log, the trace or the screen.
+inline constexpr uint32_t kSerialNumberGuardA = 0x5A3C96E1;
+inline constexpr uint32_t kSerialNumberGuardB = 0xC3A5E70F;
+
 }  // namespace build_settings
