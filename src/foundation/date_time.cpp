@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "foundation/stream.h"
 #include "kernel/kernel_lock.h"
 
 const uint16_t kDaysBeforeMonth[13] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
@@ -133,4 +134,33 @@ void SecondsClock::AddMilliseconds(int32_t ms) {
   }
   seconds_ += static_cast<uint32_t>(carried);
   milliseconds_ = static_cast<int32_t>(rest);
+}
+
+Stream& operator<<(Stream& stream, const DateTime& date) {
+  return stream.WriteU16(date.second)
+      .WriteU16(date.minute)
+      .WriteU16(date.hour)
+      .WriteU16(date.day)
+      .WriteU16(date.month)
+      .WriteU16(date.year);
+}
+
+Stream& operator>>(Stream& stream, DateTime& date) {
+  return stream.ReadU16(date.second)
+      .ReadU16(date.minute)
+      .ReadU16(date.hour)
+      .ReadU16(date.day)
+      .ReadU16(date.month)
+      .ReadU16(date.year);
+}
+
+Stream& operator>>(Stream& stream, SecondsClock& clock) {
+  KernelLockGuard lock;
+  // What the stream cannot supply keeps its value.
+  uint16_t seconds = static_cast<uint16_t>(clock.seconds_);
+  uint16_t milliseconds = static_cast<uint16_t>(clock.milliseconds_);
+  stream.ReadU16(seconds).ReadU16(milliseconds);
+  clock.seconds_ = seconds;
+  clock.milliseconds_ = milliseconds;
+  return stream;
 }

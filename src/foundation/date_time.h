@@ -33,6 +33,11 @@ struct DateTime {
   void FormatTime(String* out, uint32_t mode, uint8_t hour_fill, bool seconds) const;
 };
 
+// Reads "hh:mm:ss" (mode 0) or "hh:mm:ss AM" / "hh:mm:ss PM" (mode 1) into
+// *out, dated 1 January 2000. False, leaving *out as it was, when the text is
+// too short or the hour, minute or second is out of range.
+bool ParseTime(DateTime* out, const String* text, uint32_t mode);
+
 // Clock modes of `DateTime::FormatTime` and `ParseTime`.
 constexpr uint32_t kClock24Hour = 0;
 constexpr uint32_t kClock12Hour = 1;
