@@ -1,0 +1,91 @@
+#include "services/settings_file_dump.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "foundation/string.h"
+
+namespace {
+
+void Append(std::string& out, const char* format, auto... values) {
+  char line[256];
+  std::snprintf(line, sizeof line, format, values...);
+  out += line;
+}
+
+std::string Quoted(const String& name) {
+  std::string text = "\"";
+  RefPtr<char> markup = name.ToMarkupText();
+  for (const char* p = markup ? markup.get() : ""; *p; ++p) {
+    unsigned char c = static_cast<unsigned char>(*p);
+    if (c >= 0x20 && c < 0x7F && c != '"' && c != '\\') {
+      text += static_cast<char>(c);
+    } else {
+      Append(text, "\\x%02X", c);
+    }
+  }
+  return text + "\"";
+}
+
+void DescribeWindows(std::string& out, const LayoutTable& layout, uint32_t group, uint32_t page) {
+  for (uint16_t i = 0; i < layout.WindowCount(group, page); ++i) {
+    LayoutWindow w;
+    layout.GetWindow(group, page, i, &w);
+    Append(out, "    window %u: class {%u, %u} at %u,%u size %ux%u options %u %u %u %u\n", i, w.class_group,
+           w.class_id, w.x, w.y, w.w, w.h, w.options[0], w.options[1], w.options[2], w.options[3]);
+  }
+}
+
+void DescribeLayout(std::string& out, const LayoutTable& layout) {
+  uint32_t current = 0;
+  if (layout.GetCurrentGroup(&current) == 0) {
+    Append(out, "current group %u\n", current);
+  } else {
+    out += "current group none\n";
+  }
+  for (uint16_t g = 0; g < layout.GroupCount(); ++g) {
+    uint32_t group = 0;
+    layout.GetGroupAt(g, &group);
+    String name;
+    uint16_t value = 0;
+    layout.GetGroup(group, &name, &value);
+    Append(out, "group %u %s value %u", group, Quoted(name).c_str(), value);
+    uint32_t page = 0;
+    if (layout.GetGroupCurrentPage(group, &page) == 0) Append(out, " current page %u", page);
+    out += "\n";
+    for (uint16_t p = 0; p < layout.PageCount(group); ++p) {
+      layout.GetPageAt(group, p, &page);
+      layout.GetPage(group, page, &name, &value);
+      Append(out, "  page %u %s value %u", page, Quoted(name).c_str(), value);
+      uint16_t active = 0;
+      if (layout.GetActiveWindow(group, page, &active) == 0) Append(out, " active window %u", active);
+      out += "\n";
+      DescribeWindows(out, layout, group, page);
+    }
+  }
+}
+
+void DescribeItems(std::string& out, const SettingsItems& items) {
+  for (uint16_t position = 0; position < items.Count(); ++position) {
+    uint32_t item = 0;
+    items.ItemAt(position, &item);
+    for (uint16_t field = 0; field < items.FieldCount(item); ++field) {
+      const uint8_t* bytes = nullptr;
+      int32_t n = 0;
+      items.ReadField(item, field, &bytes, &n);
+      Append(out, "item %u field %u:", item, field);
+      if (n == 0) out += " empty";
+      for (int32_t i = 0; i < n; ++i) Append(out, " %02X", bytes[i]);
+      out += "\n";
+    }
+  }
+}
+
+}  // namespace
+
+std::string DescribeSettings(const SettingsItems& items, const LayoutTable& layout) {
+  std::string out;
+  DescribeLayout(out, layout);
+  DescribeItems(out, items);
+  return out;
+}
