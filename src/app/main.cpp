@@ -3,17 +3,22 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <string>
 
 #include "build_settings.h"
+#include "kernel/mailbox_registry.h"
 #include "platform/lcd_panel.h"
 #include "platform/shell.h"
 #include "platform/shell_link.h"
+#include "services/component_registry.h"
 #include "services/product_identity.h"
+#include "services/start_up.h"
 #include "services/system_files.h"
+#include "ui/group_manager.h"
 
 namespace {
 
-void OnStopSignal(int) { shell::RequestShutdown(); }
+void OnStopSignal(int) { shell::RequestStop(); }
 
 // The 16 greys side by side, so that the road from a firmware frame to the
 // window can be seen before anything draws.
@@ -28,15 +33,31 @@ void PresentGreyRamp() {
   lcd::PresentFrame(frame);
 }
 
+// Called inside the interrupt bracket: the power-off request goes to
+// GroupManager, which ends the program when it is done.
+void PostPowerOff() {
+  RefPtr<Mail> mail = MakeRef<Mail>(kComponentGroupManager, kGroupManagerPowerOff);
+  if (mail) MailboxRegistry::Send(ComponentRegistry::FirstProvider(kComponentGroupManager), &mail, 12000);
+}
+
+std::string CommandLine(int argc, char** argv) {
+  std::string line;
+  for (int i = 1; i < argc; ++i) line += std::string(i > 1 ? " " : "") + argv[i];
+  return line;
+}
+
 }  // namespace
 
-// The emulator's entry: names the files beside the executable, picks the
-// model, and runs the window until the program is to end.
+// The emulator's entry: reads the test switches, starts the firmware, and
+// runs the window until the program is to end.
 int main(int argc, char** argv) {
   std::signal(SIGINT, &OnStopSignal);
   std::signal(SIGTERM, &OnStopSignal);
-  SetSystemFiles(DeriveSystemFileNames(argv[0], std::filesystem::current_path().string()));
+  TestSwitches switches = ParseTestSwitches(CommandLine(argc, argv));
+  GroupManager::SetTestMode(switches.test_mode);
+  SystemStart(argv[0], std::filesystem::current_path().string());
 
+  shell::SetFirmwareLink({nullptr, nullptr, &PostPowerOff, nullptr});
   shell::ShellOptions options;
   options.product_type = GetProductType();
   options.base_name = GetExeBaseName();
@@ -46,7 +67,8 @@ int main(int argc, char** argv) {
   lcd::CreateFrameBuffer();
   PresentGreyRamp();
   int result = shell::ShellMain(options);
+  std::printf("stopped\n");
   std::fflush(stdout);
-  // Task threads may still run: end without destroying static objects.
+  // Task threads still run: end without destroying static objects.
   _exit(result);
 }

@@ -102,6 +102,7 @@ class Shell {
           Handle(event);
         } while (SDL_PollEvent(&event));
       }
+      if (StopRequested() && !close_requested_) RequestClose();
       if (force_exit_) break;
       lcd::Frame frame;
       lcd::Palette palette;
@@ -475,11 +476,25 @@ class Shell {
   bool force_exit_ = false;
 };
 
+// Without a window a stop signal plays the part of "Exit": the firmware is
+// asked to power off and the program ends when it is done (or 12 s later).
 int RunHeadless() {
   std::printf("No display: the firmware runs headless (stop it with Ctrl+C)\n");
   std::fflush(stdout);
   lcd::CreateFrameBuffer();
-  while (!ShutdownRequested()) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  bool asked = false;
+  auto asked_at = std::chrono::steady_clock::now();
+  while (!ShutdownRequested()) {
+    if (StopRequested() && !asked) {
+      asked = true;
+      asked_at = std::chrono::steady_clock::now();
+      const FirmwareLink& link = TheFirmwareLink();
+      if (!link.power_off) break;
+      InFirmware([&] { link.power_off(); });
+    }
+    if (asked && std::chrono::steady_clock::now() - asked_at > std::chrono::milliseconds(kCloseGraceMs)) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
   return 0;
 }
 

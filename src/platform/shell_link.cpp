@@ -11,6 +11,7 @@ FirmwareLink& Link() {
 }
 
 std::atomic<bool> g_shutdown{false};
+std::atomic<bool> g_stop{false};
 
 }  // namespace
 
@@ -19,5 +20,8 @@ const FirmwareLink& TheFirmwareLink() { return Link(); }
 
 void RequestShutdown() { g_shutdown.store(true); }
 bool ShutdownRequested() { return g_shutdown.load(); }
+
+void RequestStop() { g_stop.store(true); }
+bool StopRequested() { return g_stop.load(); }
 
 }  // namespace shell

@@ -24,4 +24,9 @@ const FirmwareLink& TheFirmwareLink();
 void RequestShutdown();
 bool ShutdownRequested();
 
+// A stop asked from outside (a signal): the shell then goes the way of
+// "Exit". Safe to call from a signal handler.
+void RequestStop();
+bool StopRequested();
+
 }  // namespace shell

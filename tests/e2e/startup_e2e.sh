@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# The real program started with LCDTEST: the tasks are created in table order
+# and first run by priority ("ComponentServer" at once), and SIGTERM ends it
+# through the power-off path with exit code 0.
+set -u
+program="$1"
+work=$(mktemp -d)
+trap 'kill -9 $app 2> /dev/null; rm -rf "$work"' EXIT
+cd "$work"
+SDL_VIDEODRIVER=offscreen "$program" LCDTEST > out.log 2>&1 &
+app=$!
+for _ in $(seq 100); do grep -q "^run Idle" out.log && break; sleep 0.05; done
+
+fail=0
+expect() {
+  local what="$1" want="$2" got
+  got=$(grep "^$what " out.log | cut -d' ' -f2 | tr '\n' ' ')
+  if [ "$got" != "$want" ]; then
+    echo "FAIL: $what order '$got', expected '$want'"
+    fail=1
+  fi
+}
+expect task "Idle ComponentServer Audio Sonar DataStorage EventGenerator GroupManager "
+expect server "KeyServer Tests Graphics MenuServer ModeServer Alarms "
+expect run "ComponentServer Audio Sonar DataStorage EventGenerator GroupManager Idle "
+# "ComponentServer" runs during the walk, before the next row is made.
+if [ "$(grep -m1 -A1 '^task ComponentServer' out.log | tail -1)" != "run ComponentServer" ]; then
+  echo "FAIL: ComponentServer did not run at once"
+  fail=1
+fi
+
+kill -TERM $app
+for _ in $(seq 100); do kill -0 $app 2> /dev/null || break; sleep 0.05; done
+if kill -0 $app 2> /dev/null; then
+  echo "FAIL: still running 5 s after SIGTERM"
+  exit 1
+fi
+wait $app
+code=$?
+[ $code -eq 0 ] || { echo "FAIL: exit code $code"; fail=1; }
+[ $fail -eq 0 ] && echo "start-up e2e passed" || cat out.log
+exit $fail

@@ -1,0 +1,129 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
+#include <thread>
+
+#include "kernel/kernel_fixture.h"
+#include "kernel/mailbox_registry.h"
+#include "pages/tests_server.h"
+#include "services/component_registry.h"
+#include "services/message_server.h"
+#include "services/start_up.h"
+#include "sonar/sonar.h"
+
+using kernel_test::BootKernel;
+using kernel_test::WaitFor;
+
+namespace {
+
+TEST(StartUpTest, TestSwitchesAreSubstringsTestedInOrder) {
+  struct Case {
+    const char* command_line;
+    uint8_t mode;
+    bool alarms;
+  };
+  const Case cases[] = {
+      {"", 0, true},          {"LCDTEST", 2, false}, {"TUNINGTEST", 3, false}, {"TEST", 1, false},
+      {"x TEST y", 1, false}, {"test", 0, true},     {"LCDTES", 0, true},      {"TUNINGTEST LCDTEST", 3, false},
+  };
+  for (const Case& c : cases) {
+    TestSwitches switches = ParseTestSwitches(c.command_line);
+    EXPECT_EQ(switches.test_mode, c.mode) << c.command_line;
+    EXPECT_EQ(switches.alarms_enabled, c.alarms) << c.command_line;
+  }
+}
+
+TEST(StartUpTest, TaskTableKeepsItsOrderPrioritiesAndKinds) {
+  const char* names[] = {"Idle", "ComponentServer", "Audio", "KeyServer", "Sonar", "Tests", "Graphics",
+                         "DataStorage", "MenuServer", "ModeServer", "EventGenerator", "Alarms", "GroupManager"};
+  const uint8_t priorities[] = {0, 255, 210, 200, 190, 70, 180, 160, 150, 150, 140, 130, 100};
+  const bool servers[] = {false, false, false, true, false, true, true, false, true, true, false, true, false};
+  auto table = TaskTable();
+  ASSERT_EQ(table.size(), 13u);
+  for (size_t i = 0; i < table.size(); ++i) {
+    EXPECT_STREQ(table[i].name, names[i]);
+    EXPECT_EQ(table[i].priority, priorities[i]) << names[i];
+    EXPECT_EQ(table[i].stack_base == 0, servers[i]) << names[i];
+    EXPECT_EQ(table[i].server != nullptr, servers[i]) << names[i];
+  }
+}
+
+std::atomic<std::thread::id> g_handler_thread;
+std::atomic<std::thread::id> g_host_thread;
+std::binary_semaphore g_handled{0};
+
+void RecordingHandler(RefPtr<Mail>&) {
+  g_handler_thread = std::this_thread::get_id();
+  g_handled.release();
+}
+
+TEST(StartUpTest, MessageServerMailIsHandledOnTheHostTask) {
+  BootKernel([](uint32_t) {
+    g_host_thread = std::this_thread::get_id();
+    RefPtr<Mailbox> host = MakeRef<Mailbox>();
+    ServerRegistration registration;
+    registration.host = host;
+    static RefPtr<Mailbox> own;
+    RegisterMessageServer(&registration, kComponentAlarms, {1, 0}, &RecordingHandler, &own);
+    ASSERT_NE(registration.slot, ServerRegistration::kNoSlot);
+    RefPtr<Mail> mail = MakeRef<Mail>(kComponentAlarms, 3);
+    ASSERT_EQ(MailboxRegistry::Send(ComponentRegistry::FirstProvider(kComponentAlarms), &mail, 12000), 0u);
+    ASSERT_EQ(host->Wait(), 0u);
+    RefPtr<Mail> received;
+    host->Take(&received);
+    EXPECT_EQ(received->addressed_slot, registration.slot) << "the slot tells the servers of one host apart";
+    registration.handler(received);
+  });
+  ASSERT_TRUE(WaitFor(g_handled));
+  EXPECT_EQ(g_handler_thread.load(), g_host_thread.load());
+}
+
+TEST(StandInTest, SonarRecordsStartAtTheirDefaults) {
+  Sonar& sonar = Sonar::Instance();
+  SonarFeatures features;
+  sonar.GetFeatures(3, &features);
+  const uint8_t expected_features[5] = {1, 0, 1, 1, 0};
+  EXPECT_EQ(std::memcmp(features.bytes, expected_features, 5), 0);
+  SonarNoiseSettings noise;
+  sonar.GetNoiseSettings200(0, &noise);
+  EXPECT_EQ(noise.automatic_sensitivity, 1);
+  EXPECT_EQ(noise.noise_rejection, 1u);
+  EXPECT_EQ(noise.surface_clarity, 0);
+  uint8_t on = 9, position = 9;
+  uint32_t chart = 0;
+  sonar.GetSimulatorSettings(&on, &chart, &position);
+  EXPECT_EQ(on, 0);
+  EXPECT_EQ(chart, 0xFFFFFFFFu);
+  EXPECT_EQ(position, 1);
+  EXPECT_FLOAT_EQ(ExpandChartRange(0.0f, 100.0f), 107.38255f);
+  EXPECT_FLOAT_EQ(ExpandChartRange(10.0f, 10.0f), 10.0f);
+}
+
+TEST(StandInTest, NmeaChecksumIsAppendedOnlyWhenItFits) {
+  char sentence[32] = "$PQZTKEY,5";
+  ASSERT_TRUE(AppendNmeaChecksum(sentence, sizeof(sentence)));
+  EXPECT_STREQ(sentence, "$PQZTKEY,5*41");
+  char tight[14] = "$PQZTKEY,6";
+  ASSERT_TRUE(AppendNmeaChecksum(tight, sizeof(tight)));
+  EXPECT_STREQ(tight, "$PQZTKEY,6*42");
+  char small[13] = "$PQZTKEY,6";
+  EXPECT_FALSE(AppendNmeaChecksum(small, sizeof(small)));
+  EXPECT_STREQ(small, "$PQZTKEY,6");
+  char empty[8] = "$";
+  ASSERT_TRUE(AppendNmeaChecksum(empty, sizeof(empty)));
+  EXPECT_STREQ(empty, "$*00");
+}
+
+TEST(StandInTest, TestsSamplerAveragesTheTickValues) {
+  Tests& tests = Tests::Instance();
+  for (int i = 0; i < 20; ++i) tests.Tick(1170, 0);
+  uint32_t value = 0;
+  uint8_t sampling = 1;
+  tests.ReadSample(&value, &sampling);
+  EXPECT_EQ(value, 1170u);
+  EXPECT_EQ(sampling, 0);
+}
+
+}  // namespace
