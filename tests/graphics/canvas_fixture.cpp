@@ -69,6 +69,12 @@ std::string Pic(const char* text) {
   return out;
 }
 
+std::string Blank(int width, int height) {
+  std::string text;
+  for (int y = 0; y < height; ++y) text += std::string(static_cast<size_t>(width), '.') + "\n";
+  return text;
+}
+
 std::string PictureOf(const Bitmap4& bitmap) { return RowsOf(bitmap, 0, bitmap.height() - 1); }
 
 }  // namespace graphics_test

@@ -33,6 +33,9 @@ struct Canvas {
 // leading blanks of every line are dropped.
 std::string Pic(const char* text);
 
+// The picture of a w x h canvas of grey 0.
+std::string Blank(int width, int height);
+
 // The picture of any bitmap.
 std::string PictureOf(const Bitmap4& bitmap);
 
