@@ -2,6 +2,9 @@
 // The debug trace: unexpected states anywhere in the firmware are written as
 // short lines into a ring of 50 lines, and the system goes on. While a debug
 // flag is set the pending lines are copied out (to serial port 1) every 5 ms.
+//
+// Text from outside the firmware (file names, bus names, received bytes) is
+// only ever passed as an argument to "%s", never as the format.
 
 #include <cstddef>
 #include <cstdint>
@@ -10,20 +13,31 @@
 
 // printf-style line into the ring; never fails, callable from tasks and from
 // interrupts. The text is cut at 149 characters; one trailing line feed is
-// dropped.
+// dropped. When the ring is full the oldest unsent line is dropped, so the
+// ring keeps the last 49 lines.
 void DbgPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 class DebugTrace {
  public:
   static constexpr int kLines = 50;
   static constexpr int kLineBytes = 150;
+  static constexpr int kValueHistory = 5;
 
-  // Where flushed lines go (serial port 1 once the ports exist).
-  using Sink = std::function<void(std::string_view line)>;
+  // Where flushed lines and the direct writers go (serial port 1 once the
+  // ports exist). Each call carries one line or text without terminator.
+  using Sink = std::function<void(std::string_view text)>;
   static void SetSink(Sink sink);
 
   // Sends every pending line, oldest first, when a debug flag is set.
   static void Flush();
+
+  // Sends text straight to the sink, past the ring.
+  static void WriteString(const char* text);
+  // Keeps value as the newest of the last five and sends label and value as
+  // "%s%i\r" straight to the sink.
+  static void WriteValue(const char* label, int32_t value);
+  // The last five values given to WriteValue, oldest first.
+  static const int32_t* ValueHistory();
 
   static void SetTaskTimingFlag(uint8_t on);
   static uint8_t TaskTimingFlag();
