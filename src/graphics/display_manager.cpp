@@ -39,7 +39,7 @@ void DisplayManager::ApplyBacklight(uint8_t on) {
 }
 
 void DisplayManager::ApplySettings(const DisplaySettings& settings) {
-  DisplayLockGuard lock(mutex);
+  MutexGuard lock(mutex);
   if (settings.scheme >= 0 && settings.scheme < kColourSchemes && settings.scheme != scheme) {
     scheme = settings.scheme;
     RenderAllImages();
@@ -54,7 +54,7 @@ void DisplayManager::ApplySettings(const DisplaySettings& settings) {
 }
 
 void DisplayManager::SetCustomScheme(const CustomColourScheme& custom) {
-  DisplayLockGuard lock(mutex);
+  MutexGuard lock(mutex);
   int count = custom.count < kLogicalColours ? custom.count : kLogicalColours;
   if (!custom.values) count = 0;
   for (int c = 0; c < count; ++c) schemes[kUserScheme][c] = custom.values[c];

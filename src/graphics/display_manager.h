@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "graphics/colour_schemes.h"
-#include "graphics/display_lock.h"
+#include "kernel/mutex.h"
 #include "graphics/image_list.h"
 
 struct DisplaySettings;
@@ -46,7 +46,7 @@ class DisplayManager {
   const uint8_t* current_grey_map;
   int16_t backlight_level = 0;
   ImageList lists[kImageLists];
-  DisplayMutex mutex;
+  Mutex mutex;  // the display mutex: display API, image lists, surface budget
   uint8_t backlight_on = 0;
   uint8_t display_flag = 0;
   uint32_t surface_bytes = 0;

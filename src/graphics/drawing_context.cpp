@@ -64,13 +64,13 @@ DrawingContext::DrawingContext(uint32_t size, uint8_t edge_buffer, int32_t kind)
   if (has_edge_buffer_ && !edge_buffer_) AllocateEdgeBuffer();
   if (!Usable()) accounted_bytes_ = 0;
   DisplayManager& display = TheDisplay();
-  DisplayLockGuard lock(display.mutex);
+  MutexGuard lock(display.mutex);
   display.surface_bytes += accounted_bytes_;
 }
 
 DrawingContext::~DrawingContext() {
   DisplayManager& display = TheDisplay();
-  DisplayLockGuard lock(display.mutex);
+  MutexGuard lock(display.mutex);
   display.surface_bytes -= accounted_bytes_;
 }
 
@@ -128,7 +128,7 @@ void DrawingContext::SetImageList(int32_t list) {
 
 void DrawingContext::SetFillPattern(int32_t index) {
   DisplayManager& display = TheDisplay();
-  DisplayLockGuard lock(display.mutex);
+  MutexGuard lock(display.mutex);
   const ImageList* list = state_.image_list;
   if (!list || index < 0 || index == list->count) return;
   if (index > list->count) index = 0;

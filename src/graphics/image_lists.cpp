@@ -73,7 +73,7 @@ void ImageList::Clear() {
 int32_t ReserveImageList(const int32_t* list, uint32_t image_count, uint32_t alias_count) {
   if (!ValidList(*list)) return 1;
   DisplayManager& display = TheDisplay();
-  DisplayLockGuard lock(display.mutex);
+  MutexGuard lock(display.mutex);
   display.lists[*list].Reserve(image_count, alias_count);
   return 0;
 }
@@ -81,14 +81,14 @@ int32_t ReserveImageList(const int32_t* list, uint32_t image_count, uint32_t ali
 void ClearImageList(const int32_t* list) {
   if (!ValidList(*list)) return;
   DisplayManager& display = TheDisplay();
-  DisplayLockGuard lock(display.mutex);
+  MutexGuard lock(display.mutex);
   display.lists[*list].Clear();
 }
 
 int32_t SetImage(const int32_t* list, const int32_t* index, const Bitmap8& source, uint32_t origin) {
   if (!ValidList(*list)) return 2;
   DisplayManager& display = TheDisplay();
-  DisplayLockGuard lock(display.mutex);
+  MutexGuard lock(display.mutex);
   ImageList& images = display.lists[*list];
   if (*index < 0 || *index >= images.count) return 1;
   ImageEntry& entry = images.entries[*index];
@@ -106,7 +106,7 @@ int32_t SetImageConverted(const int32_t* list, const int32_t* index, const Bitma
   if (source.width() == 0 || source.height() == 0) return 0;
   if (!ValidList(*list)) return 2;
   DisplayManager& display = TheDisplay();
-  DisplayLockGuard lock(display.mutex);
+  MutexGuard lock(display.mutex);
   ImageList& images = display.lists[*list];
   if (*index < 0 || *index >= images.count) return 1;
   ImageEntry& entry = images.entries[*index];
@@ -124,7 +124,7 @@ int32_t SetImageConverted(const int32_t* list, const int32_t* index, const Bitma
 int32_t SetImageAlias(const int32_t* list, const int32_t* image_index, const int32_t* alias_id) {
   if (!ValidList(*list)) return 3;
   DisplayManager& display = TheDisplay();
-  DisplayLockGuard lock(display.mutex);
+  MutexGuard lock(display.mutex);
   ImageList& images = display.lists[*list];
   if (*image_index < 0 || *image_index >= images.count) return 2;
   int32_t alias = *alias_id - kImageAliasBase;
@@ -137,7 +137,7 @@ int32_t GetImage(const int32_t* list, const int32_t* index, Bitmap8* out) {
   out->InitEmpty();
   if (!ValidList(*list)) return 2;
   DisplayManager& display = TheDisplay();
-  DisplayLockGuard lock(display.mutex);
+  MutexGuard lock(display.mutex);
   const ImageList& images = display.lists[*list];
   if (*index < 0 || *index >= images.count) return 1;
   const ImageEntry& entry = images.entries[*index];
@@ -150,7 +150,7 @@ int32_t GetImageSize(const int32_t* list, const int32_t* index, uint32_t* size) 
   *size = 0;
   if (!ValidList(*list)) return 2;
   DisplayManager& display = TheDisplay();
-  DisplayLockGuard lock(display.mutex);
+  MutexGuard lock(display.mutex);
   const ImageList& images = display.lists[*list];
   if (*index < 0 || *index >= images.count) return 1;
   const ImageEntry& entry = images.entries[*index];

@@ -12,7 +12,7 @@ int32_t CreateSurface(const uint32_t* size, uint8_t edge_buffer, const int32_t* 
   // Sizes travel as u16 pairs; a width above 32767 was a negative i16.
   if (width == 0 || height == 0 || width > 0x7FFF || height > 0x7FFF) return 1;
   DisplayManager& display = TheDisplay();
-  DisplayLockGuard lock(display.mutex);
+  MutexGuard lock(display.mutex);
   uint32_t needed = DrawingContext::BytesNeeded(*size, edge_buffer, *kind);
   if (display.surface_bytes + needed > DisplayManager::kSurfaceBudget) return 1;
   RefPtr<DrawingContext> context = MakeRef<DrawingContext>(*size, edge_buffer, *kind);
