@@ -4,6 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -204,6 +207,21 @@ TEST_F(SerialPortTest, NoPortOpensOnceAllAreClosed) {
   EXPECT_FALSE(ports_.IsOpen(kPort));
   EXPECT_FALSE(ports_.Open(kPort, 115200, nullptr, nullptr));
   EXPECT_EQ(ports_.Threads().BusyCount(), 0);
+}
+
+TEST(SerialPortPathsTest, PortIndexTakesTheDeviceOfTheComNameOneHigher) {
+  std::string ini = ::testing::TempDir() + "paths.ini." + std::to_string(getpid());
+  std::ofstream(ini) << "[SERIAL PORTS]\nCOM1=/dev/ttyS0\nCOM2=/dev/ttyUSB0\nCOM4=/dev/pts/7\nCOM5=/dev/ttyS4\n";
+  ComPortManager ports;
+  ports.SetDevicePath(2, "/dev/left-over");
+  ports.LoadDevicePaths(ini);
+  EXPECT_EQ(ports.DevicePath(0), "/dev/ttyS0");
+  EXPECT_EQ(ports.DevicePath(1), "/dev/ttyUSB0");
+  EXPECT_EQ(ports.DevicePath(2), "");
+  EXPECT_EQ(ports.DevicePath(3), "/dev/pts/7");
+
+  ports.LoadDevicePaths(ini + ".missing");
+  for (int16_t port = 0; port < ComPortManager::kPorts; ++port) EXPECT_EQ(ports.DevicePath(port), "") << port;
 }
 
 TEST_F(SerialPortTest, PortArgumentsOutsideTheFourAreRefused) {
