@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 #include <vector>
 
 #include "foundation/byte_buffer.h"
@@ -363,6 +364,31 @@ TEST(StreamRecordsTest, U32ListAndValueGroups) {
   hostile.stream >> back;
   EXPECT_EQ(back.count, 1) << "cut to the values present";
   EXPECT_TRUE(hostile.stream.Failed());
+}
+
+// Settings records come from a file: any bytes at all must read safely.
+TEST(StreamTest, ArbitraryRecordBytesReadSafely) {
+  std::mt19937 generator(20240611);
+  for (int round = 0; round < 2000; ++round) {
+    std::vector<uint8_t> bytes(generator() % 64);
+    for (uint8_t& byte : bytes) byte = static_cast<uint8_t>(generator());
+    // Small lengths are likelier to lie inside the record.
+    if (bytes.size() > 4 && round % 2) bytes[1] = bytes[2] = bytes[3] = 0;
+    StoredRecord record(bytes);
+    String text;
+    ByteBuffer buffer;
+    SettingsStream nested;
+    U32List list;
+    uint32_t word = 0;
+    record.stream >> text;
+    ReadByteBuffer(record.stream, buffer);
+    record.stream >> nested >> list;
+    record.stream.ReadU32(word);
+    ASSERT_LE(record.stream.ReadPosition(), static_cast<int32_t>(bytes.size()));
+    ASSERT_LE(buffer.length, bytes.size());
+    ASSERT_LE(nested.ByteCount(), static_cast<int32_t>(bytes.size()));
+    ASSERT_LE(list.count * 4, static_cast<int>(bytes.size()));
+  }
 }
 
 }  // namespace
