@@ -4,6 +4,7 @@
 
 #include "foundation/debug_trace.h"
 #include "kernel/kernel_lock.h"
+#include "kernel/tick_jobs.h"
 #include "platform/ini_file.h"
 
 namespace {
@@ -18,6 +19,12 @@ ComPortManager& ComPortManager::Instance() {
   // Never destroyed: port threads may still run while the program ends.
   static ComPortManager* instance = new ComPortManager();
   return *instance;
+}
+
+void ComPortManager::StartUp(const std::string& ini_path) {
+  ComPortManager& ports = Instance();
+  ports.LoadDevicePaths(ini_path);
+  TickJobs::Set(TickJob::SerialTick, [&ports] { ports.Tick(); });
 }
 
 ComPortManager::ComPortManager() : factory_(&MakeTermiosSerialDevice) {}

@@ -22,6 +22,11 @@ class ComPortManager {
   // The unit's ports.
   static ComPortManager& Instance();
 
+  // Readies the unit's ports at start-up, before any task or interrupt runs:
+  // device paths from the ".ini" file at `ini_path`, and the pre-send delays
+  // on the tick's 10 ms serial step.
+  static void StartUp(const std::string& ini_path);
+
   ComPortManager();
   // Closes every port first.
   ~ComPortManager();

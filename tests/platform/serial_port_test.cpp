@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "kernel/task.h"
+#include "kernel/tick_jobs.h"
 #include "platform/com_port.h"
 #include "platform/com_port_manager.h"
 #include "serial_fake_line.h"
@@ -222,6 +224,27 @@ TEST(SerialPortPathsTest, PortIndexTakesTheDeviceOfTheComNameOneHigher) {
 
   ports.LoadDevicePaths(ini + ".missing");
   for (int16_t port = 0; port < ComPortManager::kPorts; ++port) EXPECT_EQ(ports.DevicePath(port), "") << port;
+}
+
+TEST(SerialPortStartUpTest, TheTicksSerialStepCountsTheUnitsPreSendDelaysDown) {
+  FakeSerialLine line;
+  ComPortManager& ports = ComPortManager::Instance();
+  ports.SetDeviceFactory(line.Factory());
+  std::string ini = ::testing::TempDir() + "start.ini." + std::to_string(getpid());
+  std::ofstream(ini) << "[SERIAL PORTS]\nCOM2=fake\n";
+  ComPortManager::StartUp(ini);
+  ASSERT_TRUE(ports.Open(kPort, 115200, nullptr, nullptr));
+  ports.SetBaud(kPort, 9600);
+  ASSERT_TRUE(line.WaitUntilIdle());
+  line.ClearLog();
+  for (int tick = 0; tick < 3; ++tick) {
+    Kernel::EnterInterrupt();
+    TickJobs::Run(1u << static_cast<int>(TickJob::SerialTick));
+    Kernel::LeaveInterrupt();
+    ASSERT_TRUE(line.WaitUntilIdle());
+  }
+  EXPECT_THAT(line.Log(), ElementsAre("rate 9600", "write 00", "write 00"));
+  ports.CloseAll();
 }
 
 TEST_F(SerialPortTest, PortArgumentsOutsideTheFourAreRefused) {
