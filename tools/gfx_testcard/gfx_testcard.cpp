@@ -1,0 +1,60 @@
+// Writes the graphics test sheets as PNG files, so that a person can look at
+// what the drawing primitives make: gfx_testcard [output folder]
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "graphics/builtin_images.h"
+#include "graphics/display_api.h"
+#include "graphics/graphics_port.h"
+#include "graphics/test_card.h"
+#include "platform/lcd_panel.h"
+#include "platform/png_file.h"
+
+namespace {
+
+struct Sheet {
+  const char* file;
+  void (*draw)(GraphicsPort&);
+};
+
+bool WriteSheet(const std::string& path, const Bitmap4& frame) {
+  std::vector<uint32_t> argb(lcd::kWidth * lcd::kHeight);
+  lcd::ExpandFrame(frame.pixels(), lcd::BuildPalette(10, 10, true), argb.data(), lcd::kWidth);
+  return png_file::Write(path, argb.data(), lcd::kWidth, lcd::kHeight, lcd::kWidth);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string folder = argc > 1 ? argv[1] : ".";
+  RegisterBuiltinImages();
+  const Sheet sheets[] = {
+      {"testcard.png", &DrawTestCard},
+      {"lines.png", &DrawLineStyleSheet},
+      {"polygons.png", &DrawPolygonSheet},
+      {"images.png", &DrawImageListSheet},
+  };
+  uint32_t size = PackSize(lcd::kWidth, lcd::kHeight);
+  int32_t kind = kSurfaceOwn;
+  SurfaceHandle surface;
+  if (CreateSurface(&size, 1, &kind, &surface) != 0) {
+    std::fprintf(stderr, "gfx_testcard: no surface\n");
+    return 1;
+  }
+  GraphicsPort port;
+  port.Attach(&surface);
+  int failures = 0;
+  for (const Sheet& sheet : sheets) {
+    sheet.draw(port);
+    std::string path = folder + "/" + sheet.file;
+    if (WriteSheet(path, surface->target())) {
+      std::printf("%s\n", path.c_str());
+    } else {
+      std::fprintf(stderr, "gfx_testcard: cannot write %s\n", path.c_str());
+      ++failures;
+    }
+  }
+  return failures ? 1 : 0;
+}
