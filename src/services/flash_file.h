@@ -3,7 +3,7 @@
 // 16384, erased bytes 0xFF, erasable in sectors of 4096 bytes.
 //
 // Every transfer runs outside the KernelLock inside an `OsWaitScope`, so a
-// task waiting on the disk never holds up interrupts or other tasks. Callers
+// task waiting on the disk never holds up the interrupts. Callers
 // serialise their accesses (the settings store does so under its mutex).
 
 #include <cstdint>
