@@ -1,5 +1,6 @@
 // Pixels and horizontal and vertical runs of the drawing context.
 
+#include <cstring>
 #include <utility>
 
 #include "graphics/drawing_context.h"
@@ -53,7 +54,12 @@ void DrawingContext::FillRect(int x1, int y1, int x2, int y2, uint8_t grey) {
   if (y1 < 0) y1 = 0;
   if (y2 >= target_.height()) y2 = target_.height() - 1;
   ClipRunToTarget(&x1, &x2);
-  if (x1 > x2) return;
+  if (x1 > x2 || y1 > y2) return;
+  // Whole rows of even width lie back to back: one fill for all of them.
+  if (x1 == 0 && x2 == target_.width() - 1 && !(target_.width() & 1)) {
+    std::memset(target_.Row(y1), GreyPair(grey), static_cast<size_t>(target_.stride()) * (y2 - y1 + 1));
+    return;
+  }
   for (int y = y1; y <= y2; ++y) FillNibbleRun(target_.Row(y), x1, x2, grey);
 }
 
