@@ -40,7 +40,7 @@ void SettingsStream::SetContents(const uint8_t* bytes, int32_t n) {
   n = std::max<int32_t>(n, 0);
   Resize(n);
   if (Size() < n) return;
-  if (n > 0) std::memcpy(storage_.get(), bytes, n);
+  if (n > 0) std::memcpy(MutableData(), bytes, n);
   SetWritePosition(n);
 }
 
@@ -62,8 +62,8 @@ Stream& operator>>(Stream& stream, SettingsStream& nested) {
   if (available > 0) {
     nested.Resize(available);
     if (nested.Size() < available) return stream;
-    std::memset(nested.storage_.get(), 0, available);
-    stream.ReadBytes(nested.storage_.get(), available);
+    std::memset(nested.MutableData(), 0, available);
+    stream.ReadBytes(nested.MutableData(), available);
   }
   nested.SetWritePosition(available);
   if (available < count) stream.Underflow();

@@ -77,6 +77,7 @@ class Stream : public StreamBase {
   bool WriteFailed() const { return write_failed_; }
 
  protected:
+  uint8_t* MutableData() { return data_; }
   void SetWritePosition(int32_t position) { write_position_ = position; }
   void SetSize(int32_t size) { size_ = size; }
 
