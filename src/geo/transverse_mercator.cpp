@@ -7,6 +7,20 @@
 
 namespace {
 
+// sin 2x, 4x, 6x and 8x from sin x and cos x.
+struct MultipleAngles {
+  double sin2, sin4, sin6, sin8;
+
+  MultipleAngles(double s, double c) {
+    sin2 = 2.0 * s * c;
+    double cos2 = c * c - s * s;
+    sin4 = 2.0 * sin2 * cos2;
+    double cos4 = cos2 * cos2 - sin2 * sin2;
+    sin6 = sin4 * cos2 + cos4 * sin2;
+    sin8 = 2.0 * sin4 * cos4;
+  }
+};
+
 // The constants of the meridian arc series for one ellipsoid.
 struct MeridianSeries {
   double a;
@@ -25,9 +39,16 @@ struct MeridianSeries {
   }
 
   // Distance along the meridian from the equator to latitude phi, metres.
+  // The multiple angles come from the sine and cosine of phi by the
+  // double-angle identities.
   double Arc(double phi) const {
-    return a * (c0 * phi - c2 * GeoSin(2.0 * phi) + c4 * GeoSin(4.0 * phi) -
-                c6 * GeoSin(6.0 * phi));
+    if (phi == 0.0) return 0.0;
+    return ArcOf(phi, GeoSin(phi), GeoCos(phi));
+  }
+
+  double ArcOf(double phi, double sin_phi, double cos_phi) const {
+    MultipleAngles m(sin_phi, cos_phi);
+    return a * (c0 * phi - c2 * m.sin2 + c4 * m.sin4 - c6 * m.sin6);
   }
 };
 
@@ -44,7 +65,7 @@ bool TmForward(const PositionFormatContext& context, const LatLon& origin, const
   double phi = position.latitude;
   double sin_phi = GeoSin(phi);
   double cos_phi = GeoCos(phi);
-  double tan_phi = GeoTan(phi);
+  double tan_phi = sin_phi / cos_phi;
   double dlambda = NormaliseLongitudeStep(position.longitude - origin.longitude);
 
   double n = series.a / std::sqrt(1.0 - e2 * sin_phi * sin_phi);
@@ -59,7 +80,7 @@ bool TmForward(const PositionFormatContext& context, const LatLon& origin, const
 
   out.x = n * (a1 + (1.0 - t + c) * a3 / 6.0 +
                (5.0 - 18.0 * t + t * t + 72.0 * c - 58.0 * ep2) * a5 / 120.0);
-  out.y = series.Arc(phi) - series.Arc(origin.latitude) +
+  out.y = series.ArcOf(phi, sin_phi, cos_phi) - series.Arc(origin.latitude) +
           n * tan_phi *
               (a2 / 2.0 + (5.0 - t + 9.0 * c + 4.0 * c * c) * a4 / 24.0 +
                (61.0 - 58.0 * t + t * t + 600.0 * c - 330.0 * ep2) * a6 / 720.0);
@@ -80,13 +101,14 @@ bool TmInverse(const PositionFormatContext& context, const LatLon& origin, const
   double e1_4 = e1_2 * e1_2;
 
   double mu = (series.Arc(origin.latitude) + in.y) / (series.a * series.c0);
-  double phi1 = mu + (3.0 * e1 / 2.0 - 27.0 * e1_3 / 32.0) * GeoSin(2.0 * mu) +
-                (21.0 * e1_2 / 16.0 - 55.0 * e1_4 / 32.0) * GeoSin(4.0 * mu) +
-                (151.0 * e1_3 / 96.0) * GeoSin(6.0 * mu) + (1097.0 * e1_4 / 512.0) * GeoSin(8.0 * mu);
+  MultipleAngles m(GeoSin(mu), GeoCos(mu));
+  double phi1 = mu + (3.0 * e1 / 2.0 - 27.0 * e1_3 / 32.0) * m.sin2 +
+                (21.0 * e1_2 / 16.0 - 55.0 * e1_4 / 32.0) * m.sin4 +
+                (151.0 * e1_3 / 96.0) * m.sin6 + (1097.0 * e1_4 / 512.0) * m.sin8;
 
   double sin_phi1 = GeoSin(phi1);
   double cos_phi1 = GeoCos(phi1);
-  double tan_phi1 = GeoTan(phi1);
+  double tan_phi1 = sin_phi1 / cos_phi1;
   double w2 = 1.0 - e2 * sin_phi1 * sin_phi1;
   double n1 = series.a / std::sqrt(w2);
   double r1 = series.a * (1.0 - e2) / std::pow(w2, 1.5);
