@@ -18,7 +18,7 @@ void CanTestPeer::SendExtended(uint32_t identifier, const uint8_t* data, uint8_t
   frame.flags = kCanFlagExtended;
   frame.identifier = identifier;
   frame.length = std::min<uint8_t>(length, kCanMaxDataLength);
-  std::memcpy(frame.data, data, frame.length);
+  if (frame.length > 0) std::memcpy(frame.data, data, frame.length);
   Send(frame);
 }
 
