@@ -197,3 +197,14 @@ void DrawTestCard(GraphicsPort& port) {
   port.SetMarkerSize(8);
   port.DrawLine(40, 400, 440, 420, 8, true, false);
 }
+
+void PresentTestCard() {
+  uint32_t size = PackSize(kSize, kSize);
+  int32_t kind = kSurfaceHardware;
+  SurfaceHandle screen;
+  if (CreateSurface(&size, 1, &kind, &screen) != 0) return;
+  GraphicsPort port;
+  port.Attach(&screen);
+  DrawTestCard(port);
+  port.Present();
+}

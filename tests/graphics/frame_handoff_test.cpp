@@ -5,6 +5,7 @@
 #include "canvas_fixture.h"
 #include "graphics/display_api.h"
 #include "graphics/display_manager.h"
+#include "graphics/test_card.h"
 #include "platform/lcd_panel.h"
 
 namespace {
@@ -88,6 +89,15 @@ TEST_F(FrameHandOff, AttachingToTheWindowTakesOnlyAScreenSizedSurface) {
   uint8_t* own = small->target().pixels();
   AttachSurfaceToWindow(&small);
   EXPECT_EQ(small->target().pixels(), own);
+}
+
+TEST_F(FrameHandOff, TestCardReachesTheWindowThroughThePort) {
+  uint32_t before = TheDisplay().surface_bytes;
+  PresentTestCard();
+  lcd::Frame frame = Shown();
+  // The grey bars: bar g covers columns 30g..30g+29 of rows 180..299.
+  for (int grey = 0; grey < 16; ++grey) EXPECT_EQ(frame[240 * 240 + grey * 15 + 7], grey * 0x11) << grey;
+  EXPECT_EQ(TheDisplay().surface_bytes, before) << "the card's surface is gone again";
 }
 
 }  // namespace
