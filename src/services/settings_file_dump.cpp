@@ -4,11 +4,15 @@
 #include <cstring>
 
 #include "foundation/string.h"
+#include "services/settings_file.h"
 
 namespace {
 
+using settings_file::kBankBytes;
+using settings_file::kBankCount;
+
 void Append(std::string& out, const char* format, auto... values) {
-  char line[256];
+  char line[512];
   std::snprintf(line, sizeof line, format, values...);
   out += line;
 }
@@ -81,6 +85,39 @@ void DescribeItems(std::string& out, const SettingsItems& items) {
   }
 }
 
+const char* EndText(settings_file::BankEnd end) {
+  switch (end) {
+    case settings_file::BankEnd::kComplete:
+      return "read to its end";
+    case settings_file::BankEnd::kHeaderBroken:
+      return "layout header broken, no layout and no items taken from it";
+    case settings_file::BankEnd::kRecordsBroken:
+      return "a broken record ends the items";
+  }
+  return "";
+}
+
+// One line per bank; returns the first valid bank or -1.
+int DescribeBanks(const uint8_t* file, size_t size, std::string& out) {
+  int chosen = -1;
+  for (uint32_t b = 0; b < kBankCount; ++b) {
+    if (size < (b + 1) * kBankBytes) {
+      Append(out, "bank %u: missing, the file is too short\n", b);
+      continue;
+    }
+    const uint8_t* bank = file + b * kBankBytes;
+    uint32_t stored = 0;
+    std::memcpy(&stored, bank, sizeof stored);
+    bool valid = settings_file::CheckMatches(bank);
+    Append(out, "bank %u: check word %08X", b, stored);
+    if (!valid) Append(out, ", damaged (its bytes give %08X)", settings_file::CheckWord(bank));
+    if (b > 0) out += std::memcmp(bank, file, kBankBytes) == 0 ? ", same as bank 0" : ", differs from bank 0";
+    out += "\n";
+    if (valid && chosen < 0) chosen = static_cast<int>(b);
+  }
+  return chosen;
+}
+
 }  // namespace
 
 std::string DescribeSettings(const SettingsItems& items, const LayoutTable& layout) {
@@ -88,4 +125,23 @@ std::string DescribeSettings(const SettingsItems& items, const LayoutTable& layo
   DescribeLayout(out, layout);
   DescribeItems(out, items);
   return out;
+}
+
+int DescribeSettingsFile(const uint8_t* file, size_t size, std::string* out) {
+  Append(*out, "%zu bytes%s\n", size, size == kBankCount * kBankBytes ? "" : ", not 32768");
+  int chosen = DescribeBanks(file, size, *out);
+  if (chosen < 0) {
+    *out += "no valid bank: the unit starts with an empty store\n";
+    return -1;
+  }
+  uint32_t used_bytes = 0;
+  SettingsItems loaded_items(used_bytes);
+  LayoutTable loaded_layout(used_bytes);
+  settings_file::BankEnd end = settings_file::DecodeBank(file + chosen * kBankBytes, loaded_items, loaded_layout);
+  Append(*out, "loads bank %d: %s\n", chosen, EndText(end));
+  if (loaded_items.ResetRequest() != 0) {
+    *out += "Demo Mode flag set: at start the unit keeps only items 85 and 86 and no layout\n";
+  }
+  *out += DescribeSettings(loaded_items, loaded_layout);
+  return chosen;
 }

@@ -1,8 +1,10 @@
 #pragma once
-// A readable listing of a settings store: the layout table (groups, pages,
-// windows) and every field of every item. Used by the datdump tool and by
-// tests that compare whole stores.
+// Readable listings of a settings store and of a settings file: the layout
+// table (groups, pages, windows) and every field of every item. Used by the
+// datdump tool and by tests that compare whole stores.
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "services/data_storage_items.h"
@@ -12,3 +14,9 @@
 // the settings file. Names are shown in markup form with bytes outside
 // printable ASCII as \xNN; field bytes in hex.
 std::string DescribeSettings(const SettingsItems& items, const LayoutTable& layout);
+
+// The listing of a whole settings file: the state of each bank, which bank
+// the unit would load and how its parsing ended, a note when the stored Demo
+// Mode flag asks for the start-up reset, then that bank's settings as stored.
+// Returns the bank the unit would load, or -1 when neither is valid.
+int DescribeSettingsFile(const uint8_t* file, size_t size, std::string* out);

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "services/settings_file.h"
+
 namespace settings_test {
 
 int64_t MemoryFile::ReadAt(uint64_t offset, void* dst, size_t n) {
@@ -43,6 +45,30 @@ TempDir::TempDir() {
 TempDir::~TempDir() {
   std::error_code ignored;
   std::filesystem::remove_all(path_, ignored);
+}
+
+Body& Body::Window(uint32_t id, uint16_t x) {
+  U32(0).U32(id).U16(x).U16(0).U16(240).U16(480);
+  return U32(0).U32(0).U32(79).U32(0);
+}
+
+Body& Body::Record(uint32_t item, uint16_t field, const std::vector<uint8_t>& b) {
+  return U32(item).U16(field).I16(static_cast<int16_t>(b.size())).Raw(b);
+}
+
+std::vector<uint8_t> Body::Bank() const {
+  constexpr uint32_t kBank = settings_file::kBankBytes;
+  std::vector<uint8_t> bank(kBank, 0xFF);
+  std::memcpy(bank.data() + 4, bytes_.data(), std::min<size_t>(bytes_.size(), kBank - 4));
+  uint32_t check = settings_file::CheckWord(bank.data());
+  std::memcpy(bank.data(), &check, 4);
+  return bank;
+}
+
+Body& Body::Put(const void* p, size_t n) {
+  const auto* b = static_cast<const uint8_t*>(p);
+  bytes_.insert(bytes_.end(), b, b + n);
+  return *this;
 }
 
 std::vector<uint8_t> ReadFileBytes(const std::string& path) {

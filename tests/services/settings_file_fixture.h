@@ -47,6 +47,27 @@ class TempDir {
   std::string path_;
 };
 
+// Little-endian bytes of a hand-made bank body (what follows the check word).
+class Body {
+ public:
+  Body& U16(uint16_t v) { return Put(&v, 2); }
+  Body& I16(int16_t v) { return Put(&v, 2); }
+  Body& U32(uint32_t v) { return Put(&v, 4); }
+  Body& Text(const std::string& s) { return Put(s.data(), s.size()); }
+  Body& Raw(const std::vector<uint8_t>& b) { return Put(b.data(), b.size()); }
+  // u16 length and the bytes.
+  Body& Name(const std::string& s) { return U16(static_cast<uint16_t>(s.size())).Text(s); }
+  // A window of class {0, id} at (x, 0), 240 x 480, showing no data item.
+  Body& Window(uint32_t id, uint16_t x);
+  Body& Record(uint32_t item, uint16_t field, const std::vector<uint8_t>& b);
+  // A whole bank: the matching check word, the body, the erased fill.
+  std::vector<uint8_t> Bank() const;
+
+ private:
+  Body& Put(const void* p, size_t n);
+  std::vector<uint8_t> bytes_;
+};
+
 std::vector<uint8_t> ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes);
 

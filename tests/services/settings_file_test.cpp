@@ -17,6 +17,7 @@
 namespace {
 
 using Bytes = std::vector<uint8_t>;
+using settings_test::Body;
 using settings_test::MemoryFile;
 using settings_test::MemoryFileState;
 using settings_test::ReadFileBytes;
@@ -24,41 +25,6 @@ using settings_test::TempDir;
 using settings_test::WriteFileBytes;
 
 constexpr uint32_t kBank = settings_file::kBankBytes;
-
-// Little-endian bytes of a hand-made bank body (what follows the check word).
-class Body {
- public:
-  Body& U16(uint16_t v) { return Put(&v, 2); }
-  Body& I16(int16_t v) { return Put(&v, 2); }
-  Body& U32(uint32_t v) { return Put(&v, 4); }
-  Body& Text(const std::string& s) { return Put(s.data(), s.size()); }
-  Body& Raw(const Bytes& b) { return Put(b.data(), b.size()); }
-  Body& Name(const std::string& s) { return U16(static_cast<uint16_t>(s.size())).Text(s); }
-  Body& Window(uint32_t id, uint16_t x) {
-    U32(0).U32(id).U16(x).U16(0).U16(240).U16(480);
-    return U32(0).U32(0).U32(79).U32(0);
-  }
-  Body& Record(uint32_t item, uint16_t field, const Bytes& b) {
-    return U32(item).U16(field).I16(static_cast<int16_t>(b.size())).Raw(b);
-  }
-  // A whole bank: check word, body, erased fill.
-  Bytes Bank() const {
-    Bytes bank(kBank, 0xFF);
-    std::memcpy(bank.data() + 4, bytes_.data(), std::min<size_t>(bytes_.size(), kBank - 4));
-    uint32_t check = settings_file::CheckWord(bank.data());
-    std::memcpy(bank.data(), &check, 4);
-    return bank;
-  }
-  const Bytes& bytes() const { return bytes_; }
-
- private:
-  Body& Put(const void* p, size_t n) {
-    const auto* b = static_cast<const uint8_t*>(p);
-    bytes_.insert(bytes_.end(), b, b + n);
-    return *this;
-  }
-  Bytes bytes_;
-};
 
 Bytes File(const Bytes& bank0, const Bytes& bank1) {
   Bytes file = bank0;

@@ -1,0 +1,57 @@
+#include "services/settings_file_dump.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "services/settings_file.h"
+#include "services/settings_file_fixture.h"
+
+namespace {
+
+using settings_test::Body;
+
+TEST(SettingsFileDumpTest, ListsTheBanksAndWhatTheUnitWouldLoad) {
+  Body stored;
+  stored.U16(1).U32(2);
+  stored.U32(2).U16(1).U32(0).Name("|1|\xCA\"|0|x").U16(0xFFFF);
+  stored.U32(0).U16(0).Name("Chart").U16(1).U16(1).Window(1001, 0);
+  stored.Record(64, 0, {3, 0}).Record(85, 0, {1}).Record(85, 1, {});
+  std::vector<uint8_t> file = stored.Bank();
+  std::vector<uint8_t> bank1 = file;
+  file[100] ^= 0xFF;  // bank 0 damaged
+  file.insert(file.end(), bank1.begin(), bank1.end());
+
+  std::string listing;
+  EXPECT_EQ(DescribeSettingsFile(file.data(), file.size(), &listing), 1);
+  uint32_t check = settings_file::CheckWord(bank1.data());
+  char words[2][9];
+  std::snprintf(words[0], sizeof words[0], "%08X", check);
+  std::snprintf(words[1], sizeof words[1], "%08X", settings_file::CheckWord(file.data()));
+  EXPECT_EQ(listing, std::string("32768 bytes\n") +
+                         "bank 0: check word " + words[0] + ", damaged (its bytes give " + words[1] + ")\n" +
+                         "bank 1: check word " + words[0] + ", differs from bank 0\n"
+                         "loads bank 1: read to its end\n"
+                         "Demo Mode flag set: at start the unit keeps only items 85 and 86 and no layout\n"
+                         "current group 2\n"
+                         "group 2 \"|1|\\xCA\\x22|0|x\" value 65535 current page 0\n"
+                         "  page 0 \"Chart\" value 1 active window 0\n"
+                         "    window 0: class {0, 1001} at 0,0 size 240x480 options 0 0 79 0\n"
+                         "item 64 field 0: 03 00\n"
+                         "item 85 field 0: 01\n"
+                         "item 85 field 1: empty\n");
+}
+
+TEST(SettingsFileDumpTest, AShortFileHasNoValidBank) {
+  std::vector<uint8_t> file(100, 0);
+  std::string listing;
+  EXPECT_EQ(DescribeSettingsFile(file.data(), file.size(), &listing), -1);
+  EXPECT_EQ(listing,
+            "100 bytes, not 32768\n"
+            "bank 0: missing, the file is too short\n"
+            "bank 1: missing, the file is too short\n"
+            "no valid bank: the unit starts with an empty store\n");
+}
+
+}  // namespace
