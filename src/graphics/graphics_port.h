@@ -37,9 +37,10 @@ enum LineStyle : int32_t {
 class GraphicsPort {
  public:
   GraphicsPort() = default;
+  // A copy is bound to the same surface.
+  GraphicsPort(const GraphicsPort&) = default;
+  GraphicsPort& operator=(const GraphicsPort&) = default;
   virtual ~GraphicsPort() = default;
-  GraphicsPort(const GraphicsPort&) = delete;
-  GraphicsPort& operator=(const GraphicsPort&) = delete;
 
   // Keeps a copy of the handle and binds its surface (an empty one unbinds).
   void Attach(const SurfaceHandle* handle);

@@ -47,7 +47,7 @@ TEST(LineClip, CutsToTheClipRectangleByTheLineEquation) {
   struct Case {
     int x1, y1, x2, y2;
     bool drawn;
-    int cx1, cy1, cx2, cy2;
+    int cx1 = 0, cy1 = 0, cx2 = 0, cy2 = 0;
   };
   const Case cases[] = {
       {0, 0, 9, 9, true, 2, 2, 7, 7},
@@ -310,7 +310,9 @@ TEST(WideLines, StayInsideTheClipRectangle) {
   for (int y = 0; y < 20; ++y) {
     for (int x = 0; x < 20; ++x) {
       bool inside = x >= 5 && x <= 14 && y >= 5 && y <= 14;
-      if (!inside) ASSERT_EQ(picture[static_cast<size_t>(y * 21 + x)], '.') << x << "," << y;
+      if (!inside) {
+        ASSERT_EQ(picture[static_cast<size_t>(y * 21 + x)], '.') << x << "," << y;
+      }
     }
   }
   EXPECT_EQ(picture[10 * 21 + 10], 'F');
