@@ -2,6 +2,9 @@
 // Small surfaces for pixel tests, and text pictures of their pixels: one
 // character per pixel, '.' for grey 0 and a hex digit for greys 1..15, rows
 // separated by line feeds.
+//
+// The display manager, its image lists and the settings store are global:
+// each test runs in a process of its own (ctest), starting from scratch.
 
 #include <cstdint>
 #include <string>
