@@ -248,3 +248,43 @@ TEST(CanLogRecorder, WritesWhatTheUnitSentAndReceivedInTheToolsFormat) {
 }
 
 }  // namespace
+
+#include "platform/can_backend_choice.h"
+
+namespace {
+
+TEST(CanBackendChoice, ReplayWithRecordingFeedsTheLogAndWritesWhatTheUnitSent) {
+  std::string in = TempPath("choice-in.log");
+  std::string out = TempPath("choice-out.log");
+  WriteFile(in, "(1700000000.000000) can0 09F80102#0102030405060708\n");
+  ASSERT_TRUE(CanChooseBackend("replay:" + in, out));
+  uint8_t handle = StartBus();
+  CanReceivePoll();
+  EXPECT_EQ(ReadIds(handle), std::vector<uint32_t>{0x09F80102});
+  CanFrame claim;
+  claim.flags = kCanFlagExtended;
+  claim.identifier = 0x18EEFF05;
+  claim.length = 1;
+  ASSERT_EQ(CanWrite(handle, &claim), 0);
+  std::vector<std::string> lines = FileLines(out);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NE(lines[0].find("can0 09F80102#0102030405060708"), std::string::npos);
+  EXPECT_NE(lines[1].find("can0 18EEFF05#00"), std::string::npos);
+}
+
+TEST(CanBackendChoice, UnknownDevicesAreRefused) {
+  EXPECT_FALSE(CanChooseBackend("serial:/dev/ttyS0", ""));
+  EXPECT_FALSE(CanChooseBackend("socketcan:", ""));
+  EXPECT_FALSE(CanChooseBackend("replay:", ""));
+  EXPECT_TRUE(CanChooseBackend("virtual", ""));
+  EXPECT_TRUE(CanChooseBackend("", ""));
+}
+
+TEST(CanBackendChoice, SocketCanWithoutTheInterfaceRefusesTheOpen) {
+  ASSERT_TRUE(CanChooseBackend("socketcan:nosuchcan7", ""));
+  CanInit();
+  uint8_t handle = 0;
+  EXPECT_EQ(CanOpen(1, kCanModeExtended, &handle), kCanErrNoDevice);
+}
+
+}  // namespace
