@@ -6,6 +6,7 @@
 #include <string>
 
 #include "build_settings.h"
+#include "graphics/test_card.h"
 #include "kernel/mailbox_registry.h"
 #include "platform/lcd_panel.h"
 #include "platform/shell.h"
@@ -15,23 +16,11 @@
 #include "services/start_up.h"
 #include "services/system_files.h"
 #include "ui/group_manager.h"
+#include "ui/key_server.h"
 
 namespace {
 
 void OnStopSignal(int) { shell::RequestStop(); }
-
-// The 16 greys side by side, so that the road from a firmware frame to the
-// window can be seen before anything draws.
-void PresentGreyRamp() {
-  static uint8_t frame[lcd::kFrameBytes];
-  for (int y = 0; y < lcd::kHeight; ++y) {
-    for (int x = 0; x < lcd::kWidth; x += 2) {
-      frame[y * lcd::kBytesPerRow + x / 2] = static_cast<uint8_t>((x / 30) << 4 | (x + 1) / 30);
-    }
-  }
-  lcd::SetBacklightOn(1);
-  lcd::PresentFrame(frame);
-}
 
 // Called inside the interrupt bracket: the power-off request goes to
 // GroupManager, which ends the program when it is done.
@@ -57,7 +46,9 @@ int main(int argc, char** argv) {
   GroupManager::SetTestMode(switches.test_mode);
   SystemStart(argv[0], std::filesystem::current_path().string());
 
-  shell::SetFirmwareLink({nullptr, nullptr, &PostPowerOff, nullptr});
+  shell::SetFirmwareLink({[](int32_t code) { KeyServer::KeyDown(static_cast<uint32_t>(code)); },
+                          [](int32_t code) { KeyServer::KeyUp(static_cast<uint32_t>(code)); }, &PostPowerOff,
+                          nullptr});
   shell::ShellOptions options;
   options.product_type = GetProductType();
   options.base_name = GetExeBaseName();
@@ -65,7 +56,7 @@ int main(int argc, char** argv) {
   int row = FindProductRow(options.base_name);
   options.logo_text = row >= 0 ? build_settings::kProductTable[row].name : "";
   lcd::CreateFrameBuffer();
-  PresentGreyRamp();
+  PresentTestCard();
   int result = shell::ShellMain(options);
   std::printf("stopped\n");
   std::fflush(stdout);

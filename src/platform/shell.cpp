@@ -17,6 +17,7 @@
 #include "kernel/task.h"
 #include "platform/bezel.h"
 #include "platform/bezel_painter.h"
+#include "platform/ini_file.h"
 #include "platform/lcd_panel.h"
 #include "platform/png_file.h"
 #include "platform/shell_link.h"
@@ -478,8 +479,8 @@ class Shell {
 
 // Without a window a stop signal plays the part of "Exit": the firmware is
 // asked to power off and the program ends when it is done (or 12 s later).
-int RunHeadless() {
-  std::printf("No display: the firmware runs headless (stop it with Ctrl+C)\n");
+int RunHeadless(const char* why) {
+  std::printf("No display (%s): the firmware runs headless (stop it with Ctrl+C)\n", why);
   std::fflush(stdout);
   lcd::CreateFrameBuffer();
   bool asked = false;
@@ -498,22 +499,44 @@ int RunHeadless() {
   return 0;
 }
 
+constexpr const char* kPositionSection = "WINDOW POSITION";
+
+// The window position from the ".ini" file (the default, past 32 bits, when
+// none is stored: it never lies on a desktop, so the window is centred).
+void LoadPosition(const std::string& ini_path, Shell* shell) {
+  IniFile ini;
+  ini.Load(ini_path);
+  shell->SetStoredPosition(ini.Get(kPositionSection, "X").value_or("2147483648"),
+                           ini.Get(kPositionSection, "Y").value_or("2147483648"));
+}
+
+void SavePosition(const std::string& ini_path, const Position& at) {
+  IniFile ini;
+  ini.Load(ini_path);
+  ini.Set(kPositionSection, "X", std::to_string(at.x));
+  ini.Set(kPositionSection, "Y", std::to_string(at.y));
+  if (!ini.Save(ini_path)) std::printf("Window position not saved in %s\n", ini_path.c_str());
+}
+
 }  // namespace
 
 int ShellMain(const ShellOptions& options) {
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) return RunHeadless();
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return RunHeadless(SDL_GetError());
   std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   if (driver == "offscreen" || (driver == "dummy" && !std::getenv("SDL_VIDEODRIVER"))) {
     SDL_Quit();
-    return RunHeadless();
+    return RunHeadless("no window system");
   }
   Shell shell(options);
+  LoadPosition(options.ini_path, &shell);
   if (!shell.Open()) {
+    std::string why = SDL_GetError();
     shell.Close();
     SDL_Quit();
-    return RunHeadless();
+    return RunHeadless(why.c_str());
   }
   int result = shell.Run();
+  SavePosition(options.ini_path, shell.CurrentPosition());
   shell.Close();
   SDL_Quit();
   return result;

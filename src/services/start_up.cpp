@@ -6,15 +6,21 @@
 #include <string>
 #include <thread>
 
+#include "foundation/debug_trace.h"
+#include "graphics/graphics_server.h"
 #include "kernel/mailbox.h"
 #include "kernel/tick_jobs.h"
 #include "kernel/tick_thread.h"
 #include "pages/tests_server.h"
+#include "platform/com_port_manager.h"
+#include "nmea/n2k/n2k_node.h"
 #include "services/component_registry.h"
+#include "services/event_generator.h"
 #include "services/product_identity.h"
 #include "services/system_files.h"
 #include "sonar/sonar.h"
 #include "ui/group_manager.h"
+#include "ui/key_server.h"
 
 volatile uint8_t IdleRanFlag = 0;
 
@@ -30,9 +36,7 @@ void PrintLine(const char* line) {
 
 StartupLogSink g_log_sink = &PrintLine;
 
-void Log(const std::string& line) {
-  if (g_log_sink) g_log_sink(line.c_str());
-}
+void Log(const std::string& line) { StartupLog(line); }
 
 void IgnoreMail(RefPtr<Mail>&) {}
 
@@ -59,14 +63,14 @@ constexpr TaskTableEntry kTaskTable[] = {
     {0, &IdleTask, nullptr, kTaskStackBase, 3000, "Idle"},
     {255, &ComponentServerTask, nullptr, kTaskStackBase, 600, "ComponentServer"},
     {210, &PlaceholderTask<kComponentAudio, 2>, nullptr, kTaskStackBase, 8192, "Audio"},
-    {200, nullptr, &PlaceholderServer<kComponentKeyServer, 1>, 0, 0, "KeyServer"},
+    {200, nullptr, &KeyServerTask, 0, 0, "KeyServer"},
     {190, &SonarTask, nullptr, kTaskStackBase, 4096, "Sonar"},
     {70, nullptr, &TestsTask, 0, 0, "Tests"},
-    {180, nullptr, &PlaceholderServer<kComponentGraphics, 2>, 0, 0, "Graphics"},
+    {180, nullptr, &GraphicsTask, 0, 0, "Graphics"},
     {160, &PlaceholderTask<kComponentDataStorage, 1>, nullptr, kTaskStackBase, 4608, "DataStorage"},
     {150, nullptr, &PlaceholderServer<kComponentMenuServer, 1>, 0, 0, "MenuServer"},
     {150, nullptr, &PlaceholderServer<kComponentModeServer, 1>, 0, 0, "ModeServer"},
-    {140, &PlaceholderTask<kComponentEventGenerator, 1>, nullptr, kTaskStackBase, 12000, "EventGenerator"},
+    {140, &EventGeneratorTask, nullptr, kTaskStackBase, 12000, "EventGenerator"},
     {130, nullptr, &PlaceholderServer<kComponentAlarms, 1>, 0, 0, "Alarms"},
     {100, &GroupManagerTask, nullptr, kTaskStackBase, 12000, "GroupManager"},
 };
@@ -127,6 +131,10 @@ TestSwitches ParseTestSwitches(std::string_view command_line) {
 
 void SetStartupLogSink(StartupLogSink sink) { g_log_sink = sink; }
 
+void StartupLog(const std::string& line) {
+  if (g_log_sink) g_log_sink(line.c_str());
+}
+
 void InitializationTask(uint32_t) {
   Log(std::string("model ") + GetExeBaseName() + " type " + std::to_string(GetProductType()));
   RefPtr<Mailbox> host;
@@ -160,6 +168,14 @@ void SystemStart(std::string_view program_path, std::string_view working_folder)
   // its first use, and an interrupt that needs it would wait for ever.
   Tests::Instance();
   Sonar::Instance();
+  EventGenerator::Instance();
+  ComPortManager::StartUp(SystemFiles().shell_settings);
+  DebugTrace::SetSink([](std::string_view line) {
+    ComPortManager::Instance().Send(1, reinterpret_cast<const uint8_t*>(line.data()),
+                                    static_cast<uint32_t>(line.size()));
+  });
+  StartN2kNode(0, GetExeBaseName());
+  TickJobs::Set(TickJob::PostTick, [] { EventGenerator::Instance().PostTick(); });
   TickJobs::Set(TickJob::SonarTick, [] { Sonar::Instance().Tick(); });
   TickJobs::Set(TickJob::TestsSampler, [] { Tests::Instance().Tick(1170, 0); });
   Task* first = Task::Create(250, &InitializationTask, 0, 10240, "Initialization");

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "kernel/task.h"
@@ -46,3 +47,4 @@ extern volatile uint8_t IdleRanFlag;
 // Where start-up writes what it started (standard output by default).
 using StartupLogSink = void (*)(const char* line);
 void SetStartupLogSink(StartupLogSink sink);
+void StartupLog(const std::string& line);

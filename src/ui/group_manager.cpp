@@ -2,9 +2,13 @@
 
 #include <atomic>
 
+#include <string>
+
 #include "kernel/mailbox.h"
 #include "pages/tests_server.h"
 #include "services/component_registry.h"
+#include "services/start_up.h"
+#include "ui/key_server.h"
 
 namespace {
 
@@ -21,15 +25,34 @@ void PowerOffSequence() { Tests::Instance().PowerOff(); }
 
 }  // namespace GroupManager
 
+namespace {
+
+// Until windows exist, keys end here: they are reported on the start-up log.
+void ReportKey(const KeyMail& key) {
+  StartupLog(std::string(key.message_id == kKeyDownMail ? "key down " : "key up ") + std::to_string(key.code));
+}
+
+void Handle(const Mail& mail, const MailboxAddress& own) {
+  if (mail.component_id == kComponentServer && mail.message_id == kProviderChanged) {
+    const auto& notice = static_cast<const ProviderNotice&>(mail);
+    if (notice.component_id_of_provider == kComponentKeyServer) KeyServer::Subscribe(0, own);
+  } else if (mail.component_id == kComponentKeyServer &&
+             (mail.message_id == kKeyDownMail || mail.message_id == kKeyUpMail)) {
+    ReportKey(static_cast<const KeyMail&>(mail));
+  } else if (mail.component_id == kComponentGroupManager && mail.message_id == kGroupManagerPowerOff) {
+    GroupManager::PowerOffSequence();
+  }
+}
+
+}  // namespace
+
 void GroupManagerTask(uint32_t) {
   Mailbox mailbox;
+  ComponentRegistry::Locate(kComponentKeyServer, mailbox.Address());
   ComponentRegistry::Subscribe(kComponentGroupManager, ComponentRegistry::kServerPriority, mailbox.Address(), {1, 0});
   for (;;) {
     if (mailbox.Wait() != 0) continue;
     RefPtr<Mail> mail;
-    mailbox.Take(&mail);
-    if (mail && mail->component_id == kComponentGroupManager && mail->message_id == kGroupManagerPowerOff) {
-      GroupManager::PowerOffSequence();
-    }
+    if (mailbox.Take(&mail) == 0 && mail) Handle(*mail, mailbox.Address());
   }
 }

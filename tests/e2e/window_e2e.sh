@@ -1,59 +1,103 @@
 #!/usr/bin/env bash
-# The emulator in a real window under Xvfb: the bezel and the frame show, and
-# Ctrl+Q ends the program with exit code 0 and the window position saved.
+# The emulator in a real window under Xvfb: the bezel and the frame show, PC
+# keys and clicks on bezel keys reach KeyServer, and Ctrl+Q ends the program
+# with exit code 0 and the window position saved; the next start opens there.
 # Skips (77) where Xvfb or the X tools are missing.
 set -u
 program="$1"
+build="$2"
+testcard_tool="$build/tools/gfx_testcard/gfx_testcard"
 for tool in Xvfb xdotool import convert; do
   command -v "$tool" > /dev/null || { echo "skip: $tool missing"; exit 77; }
 done
 
 work=$(mktemp -d)
 trap 'kill $app $xvfb 2> /dev/null; rm -rf "$work"' EXIT
-display=":$((90 + RANDOM % 400))"
-Xvfb "$display" -screen 0 1280x900x24 -nolisten tcp > /dev/null 2>&1 &
+# Xvfb picks a free display number itself (tests may run side by side).
+exec 3> "$work/display"
+Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp > /dev/null 2>&1 &
 xvfb=$!
-export DISPLAY="$display"
-unset SDL_VIDEODRIVER
+exec 3>&-
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+export DISPLAY=":$(head -1 "$work/display")"
+export SDL_VIDEODRIVER=x11
 for _ in $(seq 50); do xdotool getmouselocation > /dev/null 2>&1 && break; sleep 0.1; done
 
 ln -s "$program" "$work/SF400"   # a layout A model
-"$work/SF400" > "$work/out.log" 2>&1 &
-app=$!
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --name "SF400 Emulator" 2> /dev/null | head -1)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "FAIL: no window"; cat "$work/out.log"; exit 1; }
-sleep 1
-eval "$(xdotool getwindowgeometry --shell "$window")"
-import -window root "$work/shot.png"
-
+start() {
+  "$work/SF400" > "$work/out.log" 2>&1 &
+  app=$!
+  window=""
+  for _ in $(seq 100); do
+    window=$(xdotool search --name "SF400 Emulator" 2> /dev/null | head -1)
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+  [ -n "$window" ] || { echo "FAIL: no window"; cat "$work/out.log"; exit 1; }
+  for _ in $(seq 100); do grep -q "^run Idle" "$work/out.log" && break; sleep 0.05; done
+  sleep 0.5
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+}
+start
 pixel() { convert "$work/shot.png" -format "%[fx:int(255*p{$1,$2}.r)]" info:; }
-# Layout A puts the screen at (118, 112) of the bezel; the grey ramp's bars are
-# 30 pixels wide.
+# Wait for the first paint: the bezel beside the screen is not black.
+for _ in $(seq 50); do
+  import -window root "$work/shot.png"
+  [ "$(pixel $((X + 60)) $((Y + 360)))" != "0" ] && break
+  sleep 0.2
+done
+# Layout A puts the screen at (118, 112) of the bezel: it shows the test card
+# pixel for pixel as the test-card tool draws it.
 fail=0
-ramp=(0 48 64 80 144 160 168 176 184 192 200 208 216 224 240 255)
-for bar in 0 3 4 8 15; do
-  got=$(pixel $((X + 118 + bar * 30 + 15)) $((Y + 112 + 240)))
-  if [ "$got" != "${ramp[$bar]}" ]; then
-    echo "FAIL: bar $bar shows $got, expected ${ramp[$bar]}"
-    fail=1
-  fi
+# The unit starts with the panel lamp off.
+(cd "$work" && "$testcard_tool" --lamp-off > /dev/null)
+convert "$work/shot.png" -crop 480x480+$((X + 118))+$((Y + 112)) +repage "$work/screen.png"
+differing=$(compare -metric AE "$work/screen.png" "$work/testcard.png" null: 2>&1)
+if [ "$differing" != "0" ]; then
+  echo "FAIL: $differing pixels of the screen differ from the test card"
+  fail=1
+fi
+
+# PC keys, and a click on the bezel's PWR key (layout A: 789, 510, 95 x 84).
+xdotool windowfocus --sync "$window" 2> /dev/null
+xdotool key Return F1 a
+xdotool mousemove $((X + 830)) $((Y + 550)) click 1
+sleep 0.5
+for want in "key down 6" "key up 6" "key down 8" "key up 8" "key down 9" "key down 11" "key up 11"; do
+  grep -qx "$want" "$work/out.log" || { echo "FAIL: '$want' did not reach the firmware"; fail=1; }
 done
 
-xdotool windowfocus --sync "$window" 2> /dev/null
-xdotool key ctrl+q
-for _ in $(seq 50); do kill -0 $app 2> /dev/null || break; sleep 0.1; done
-if kill -0 $app 2> /dev/null; then
-  echo "FAIL: still running after Ctrl+Q"
-  exit 1
-fi
-wait $app
-code=$?
-[ $code -eq 0 ] || { echo "FAIL: exit code $code"; fail=1; }
+stop() {
+  # Without a window manager the focus can lag behind: ask again if need be.
+  for _ in 1 2 3; do
+    xdotool windowfocus --sync "$window" 2> /dev/null
+    xdotool key ctrl+q
+    for _ in $(seq 30); do kill -0 $app 2> /dev/null || break; sleep 0.1; done
+    kill -0 $app 2> /dev/null || break
+  done
+  if kill -0 $app 2> /dev/null; then
+    echo "FAIL: still running after Ctrl+Q"
+    exit 1
+  fi
+  wait $app
+  code=$?
+  [ $code -eq 0 ] || { echo "FAIL: exit code $code"; fail=1; }
+}
+stop
+grep -q "^X=" "$work/SF400.ini" && grep -q "^Y=" "$work/SF400.ini" || { echo "FAIL: no position saved"; fail=1; }
+
+# A stored position on the desktop is where the next start opens.
+printf '[SERIAL PORTS]\n; kept\n[WINDOW POSITION]\nX=40\nY=30\n' > "$work/SF400.ini"
+start
+for _ in $(seq 20); do
+  [ "$X" -eq 40 ] && [ "$Y" -eq 30 ] && break
+  sleep 0.1
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+done
+[ "$X" -eq 40 ] && [ "$Y" -eq 30 ] || { echo "FAIL: opened at $X,$Y, not 40,30"; fail=1; }
+stop
+grep -q "^; kept" "$work/SF400.ini" || { echo "FAIL: other .ini lines lost"; fail=1; }
 if [ -n "${SCREENSHOT_OUT:-}" ]; then cp "$work/shot.png" "$SCREENSHOT_OUT"; fi
+[ $fail -eq 0 ] || cp "$work/shot.png" /tmp/window_e2e_failed.png 2> /dev/null
 [ $fail -eq 0 ] && echo "window e2e passed"
 exit $fail

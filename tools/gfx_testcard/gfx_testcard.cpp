@@ -1,5 +1,7 @@
 // Writes the graphics test sheets as PNG files, so that a person can look at
-// what the drawing primitives make: gfx_testcard [output folder]
+// what the drawing primitives make: gfx_testcard [--lamp-off] [output folder]
+// (--lamp-off: the colours of the panel with its backlight off, as the unit
+// starts).
 
 #include <cstdio>
 #include <string>
@@ -19,16 +21,24 @@ struct Sheet {
   void (*draw)(GraphicsPort&);
 };
 
-bool WriteSheet(const std::string& path, const Bitmap4& frame) {
+bool WriteSheet(const std::string& path, const Bitmap4& frame, bool lamp_on) {
   std::vector<uint32_t> argb(lcd::kWidth * lcd::kHeight);
-  lcd::ExpandFrame(frame.pixels(), lcd::BuildPalette(10, 10, true), argb.data(), lcd::kWidth);
+  lcd::ExpandFrame(frame.pixels(), lcd::BuildPalette(10, 10, lamp_on), argb.data(), lcd::kWidth);
   return png_file::Write(path, argb.data(), lcd::kWidth, lcd::kHeight, lcd::kWidth);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string folder = argc > 1 ? argv[1] : ".";
+  bool lamp_on = true;
+  std::string folder = ".";
+  for (int i = 1; i < argc; ++i) {
+    if (std::string(argv[i]) == "--lamp-off") {
+      lamp_on = false;
+    } else {
+      folder = argv[i];
+    }
+  }
   RegisterBuiltinImages();
   const Sheet sheets[] = {
       {"testcard.png", &DrawTestCard},
@@ -49,7 +59,7 @@ int main(int argc, char** argv) {
   for (const Sheet& sheet : sheets) {
     sheet.draw(port);
     std::string path = folder + "/" + sheet.file;
-    if (WriteSheet(path, surface->target())) {
+    if (WriteSheet(path, surface->target(), lamp_on)) {
       std::printf("%s\n", path.c_str());
     } else {
       std::fprintf(stderr, "gfx_testcard: cannot write %s\n", path.c_str());

@@ -1,0 +1,119 @@
+#pragma once
+// EventGenerator: the task that gives the firmware its sense of time. It owns
+// the 5 ms service tick (one tick mail per tick, posted by the tick thread),
+// the timer service through which tasks get periodic and one-shot timer
+// mails, and the tick's fixed order of work (NMEA 2000 service, timers,
+// blink phase, the sampler).
+
+#include <cstdint>
+
+#include "kernel/mail.h"
+#include "kernel/mailbox_address.h"
+#include "kernel/mutex.h"
+#include "kernel/subscriber_list.h"
+#include "services/component_proxy.h"
+
+enum EventGeneratorMsg : uint16_t {
+  kTimerExpired = 0,
+  kPeriodicTimer = 1,
+  kTick = 2,
+  kStartPeriodicTimer = 5,
+  kCancelPeriodicTimer = 6,
+  kStartOneShotTimer = 7,
+  kCancelOneShotTimer = 8,
+  kRaiseEvent = 46,
+  kSetOperationFlag = 48,
+};
+
+struct TimerExpiredMail : Mail {
+  explicit TimerExpiredMail(uint16_t timer_tag) : Mail(25, kTimerExpired), tag(timer_tag) {}
+  uint16_t tag;
+};
+
+struct PeriodicTimerMail : Mail {
+  explicit PeriodicTimerMail(uint32_t timer_period) : Mail(25, kPeriodicTimer), period_ms(timer_period) {}
+  uint32_t period_ms;
+};
+
+struct TimerRequestMail : Mail {
+  TimerRequestMail(uint16_t message, uint32_t timer_ms, uint16_t timer_tag, MailboxAddress timer_target)
+      : Mail(25, message), ms(timer_ms), tag(timer_tag), target(timer_target) {}
+  uint32_t ms;
+  uint16_t tag;
+  MailboxAddress target;
+};
+
+struct RaiseEventMail : Mail {
+  explicit RaiseEventMail(uint32_t event) : Mail(25, kRaiseEvent), event_id(event) {}
+  uint32_t event_id;
+};
+
+class EventGenerator {
+ public:
+  static constexpr int kMaxTimers = 50;
+  static constexpr int32_t kTickBacklogLimit = 100;
+  static constexpr uint32_t kTimerSendTimeoutMs = 12000;
+
+  static EventGenerator& Instance();
+
+  // The tick thread's 5 ms step (inside the interrupt bracket): flushes the
+  // debug trace, posts a tick mail unless 100 or more mails wait, and runs
+  // the NMEA 2000 timer step.
+  void PostTick();
+
+  // Handles one mail of the task (component 25 and the registry's notices).
+  void Dispatch(const RefPtr<Mail>& mail);
+
+  // The work of one handled tick mail.
+  void OnTick();
+
+  // Timers, counted in handled ticks. A periodic timer of 5 ms or less runs
+  // every tick; the 51st timer is dropped.
+  void AddPeriodicTimer(uint32_t ms, const MailboxAddress& target);
+  void AddOneShotTimer(uint32_t ms, uint16_t tag, const MailboxAddress& target);
+  // Removes the first timer of that kind, key and target.
+  void CancelPeriodicTimer(uint32_t ms, const MailboxAddress& target);
+  void CancelOneShotTimer(uint16_t tag, const MailboxAddress& target);
+  void ClearTimers();
+  int TimerCount();
+
+  // Windows that listen to an event get it through here; the window system
+  // adds its listeners later.
+  void RaiseEvent(uint32_t event_id);
+
+  void SetOwnMailbox(const MailboxAddress& address);
+  MailboxAddress OwnMailbox() const { return own_mailbox_; }
+  uint32_t TickCount() const { return tick_; }
+  uint8_t BlinkPhase() const { return blink_phase_; }
+  Mutex& TheMutex() { return mutex_; }
+
+ private:
+  EventGenerator() = default;
+  void AddTimer(uint32_t key, uint32_t period, uint32_t ms, const MailboxAddress& target);
+  void CancelTimer(uint32_t key, bool periodic, const MailboxAddress& target);
+  void FireDueTimers();
+  void BlinkStep();
+  void SamplerStep();
+
+  Mutex mutex_;
+  uint8_t blink_phase_ = 1;
+  int32_t blink_countdown_ = 0;
+  uint32_t test_sample_ = 0;
+  int32_t test_sample_countdown_ = 0;
+  SubscriberList timers_{kMaxTimers};
+  uint32_t tick_ = 0;
+  MailboxAddress own_mailbox_ = kNoMailbox;
+};
+
+class EventGeneratorProxy : public ComponentProxy {
+ public:
+  EventGeneratorProxy() : ComponentProxy(25) {}
+  void StartPeriodicTimer(uint32_t period_ms, const MailboxAddress& target);
+  void CancelPeriodicTimer(uint32_t period_ms, const MailboxAddress& target);
+  void StartOneShotTimer(uint32_t ms, uint16_t tag, const MailboxAddress& target);
+  void CancelOneShotTimer(uint16_t tag, const MailboxAddress& target);
+  void RaiseEvent(uint32_t event_id);
+};
+
+// Entry of the "EventGenerator" task.
+void EventGeneratorTask(uint32_t argument);

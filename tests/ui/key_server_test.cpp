@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "kernel/mailbox.h"
+#include "pages/tests_server.h"
+#include "ui/key_server.h"
+
+namespace {
+
+class KeyServerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    KeyServer::ClearSubscribers();
+    KeyServer::SetEchoSink([this](const uint8_t* bytes, uint32_t length) {
+      echoed_.append(reinterpret_cast<const char*>(bytes), length);
+    });
+    Tests::Instance().test_mode = 0;
+  }
+
+  static std::vector<std::string> Drain(Mailbox& box) {
+    std::vector<std::string> got;
+    RefPtr<Mail> mail;
+    while (box.Take(&mail) == 0) {
+      auto& key = static_cast<KeyMail&>(*mail);
+      got.push_back((key.message_id == kKeyDownMail ? "down " : "up ") + std::to_string(key.key) + " " +
+                    std::to_string(key.code));
+    }
+    return got;
+  }
+
+  std::string echoed_;
+};
+
+TEST_F(KeyServerTest, EachSubscriberGetsOneMailPerEventAndAThirdIsDropped) {
+  Mailbox first, second, third;
+  KeyServer::Subscribe(7, first.Address());
+  KeyServer::Subscribe(8, second.Address());
+  KeyServer::Subscribe(9, third.Address());
+  KeyActivityFlag = 0;
+  KeyServer::KeyDown(6);
+  KeyServer::KeyUp(6);
+  EXPECT_EQ(KeyActivityFlag, 1);
+  EXPECT_EQ(Drain(first), (std::vector<std::string>{"down 7 6", "up 7 6"}));
+  EXPECT_EQ(Drain(second), (std::vector<std::string>{"down 8 6", "up 8 6"}));
+  EXPECT_TRUE(Drain(third).empty());
+  EXPECT_TRUE(echoed_.empty()) << "no echo outside the test mode";
+  KeyServer::Unsubscribe(7, first.Address());
+  KeyServer::KeyDown(2);
+  EXPECT_TRUE(Drain(first).empty());
+  EXPECT_EQ(Drain(second), (std::vector<std::string>{"down 8 2"}));
+}
+
+TEST_F(KeyServerTest, TestModeEchoesPressesOnlyWithChecksumAndLineEnd) {
+  Tests::Instance().test_mode = 1;
+  KeyServer::KeyDown(6);
+  EXPECT_EQ(echoed_, "$PQZTKEY,6*42\r\n");
+  KeyServer::KeyUp(6);
+  EXPECT_EQ(echoed_, "$PQZTKEY,6*42\r\n") << "a release is never echoed";
+  echoed_.clear();
+  KeyServer::KeyDown(12);
+  EXPECT_EQ(echoed_, "$PQZTKEY,12*77\r\n");
+}
+
+TEST_F(KeyServerTest, PointerReleaseGoesOutOnce) {
+  Mailbox box;
+  KeyServer::Subscribe(1, box.Address());
+  KeyServer::PointerEvent(1, 10, 20);
+  KeyServer::PointerEvent(0, 10, 20);
+  KeyServer::PointerEvent(0, 10, 20);
+  int count = 0;
+  RefPtr<Mail> mail;
+  while (box.Take(&mail) == 0) ++count;
+  EXPECT_EQ(count, 2);
+}
+
+}  // namespace
