@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "foundation/stream.h"
 #include "geo/geo_math.h"
 
 namespace {
@@ -55,4 +56,27 @@ LatLon MercatorToLatLon(const MercatorPosition& position) {
   result.longitude = position.x * kMercatorInverseRadius;
   result.latitude = 2.0 * GeoAtan(std::exp(position.y / kMercatorRadius)) - kGeoHalfPi;
   return result;
+}
+
+Stream& operator<<(Stream& stream, const MercatorPosition& position) {
+  stream.WriteU32(static_cast<uint32_t>(position.y));
+  return stream.WriteU32(static_cast<uint32_t>(position.x));
+}
+
+Stream& operator>>(Stream& stream, MercatorPosition& position) {
+  uint32_t y = static_cast<uint32_t>(position.y);
+  uint32_t x = static_cast<uint32_t>(position.x);
+  stream.ReadU32(y).ReadU32(x);
+  position.y = static_cast<int32_t>(y);
+  position.x = static_cast<int32_t>(x);
+  return stream;
+}
+
+Stream& operator<<(Stream& stream, const LatLon& position) {
+  stream.WriteF64(position.latitude);
+  return stream.WriteF64(position.longitude);
+}
+
+Stream& operator>>(Stream& stream, LatLon& position) {
+  return stream.ReadF64(position.latitude).ReadF64(position.longitude);
 }

@@ -8,6 +8,8 @@
 
 #include "geo/lat_lon.h"
 
+class Stream;
+
 inline constexpr double kMercatorRadius = 6356752.3142;
 inline constexpr double kMercatorInverseRadius = 1.5731303511168036e-7;
 // One turn of x, and its two ends (one turn is 2.7 m short of 2 pi R).
@@ -33,3 +35,9 @@ struct MercatorPosition {
 // beyond a pole gives the pole's y.
 MercatorPosition LatLonToMercator(const LatLon& position);
 LatLon MercatorToLatLon(const MercatorPosition& position);
+
+// Stream forms: y then x as u32; a `LatLon` as two f64, latitude first.
+Stream& operator<<(Stream& stream, const MercatorPosition& position);
+Stream& operator>>(Stream& stream, MercatorPosition& position);
+Stream& operator<<(Stream& stream, const LatLon& position);
+Stream& operator>>(Stream& stream, LatLon& position);
