@@ -1,0 +1,208 @@
+// Frames per second through the NMEA 2000 receive path: CAN receive poll,
+// ring, dispatch, reassembly and the service handing messages to the
+// application, for single frames, fast packets and transport transfers; and
+// a candump text log replayed through the same path (parse included).
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "kernel/clock.h"
+#include "nmea/n2k/n2k_network.h"
+#include "nmea/n2k/n2k_node.h"
+#include "platform/can_backend.h"
+#include "platform/can_candump_log.h"
+#include "platform/can_driver.h"
+#include "platform/can_hardware_ops.h"
+#include "platform/can_log_replayer.h"
+
+namespace {
+
+// A device that plays a prepared batch of frames, once per poll.
+std::vector<CanFrame> g_batch;
+size_t g_next = 0;
+uint64_t g_delivered = 0;
+
+bool BatchRead(CanFrame& frame) {
+  if (g_next >= g_batch.size()) return false;
+  frame = g_batch[g_next++];
+  return true;
+}
+int16_t AcceptWrite(const CanFrame&) { return 0; }
+int16_t OpenChannel(uint8_t) { return 0; }
+
+const CanHardwareOps kBatchOps = {&AcceptWrite, &BatchRead, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                  nullptr,      nullptr,    nullptr, &OpenChannel, nullptr, nullptr};
+
+void Count(uint32_t, uint8_t, uint8_t, uint16_t, const uint8_t*) { ++g_delivered; }
+
+void OpenCan() {
+  uint8_t handle = 0;
+  CanOpen(1, kCanModeExtended, &handle);
+  CanSetOutputControl(handle, kCanOutputNormal);
+  CanSetAcceptance(handle, 0, kCanAcceptExtendedMask);
+  CanSetAcceptance(handle, 0, kCanAcceptExtendedCode);
+  CanSetBusParams(handle, kCanBitRate250k, 0, 0, 0, 0, 0);
+}
+
+// Puts `ops` under the driver (null: the host's backend) with the node up.
+void UseDevice(const CanHardwareOps* ops) {
+  static bool started = [] {
+    CanSetHardwareOps(&kBatchOps);
+    StartN2kNode(0, "bench");
+    return true;
+  }();
+  (void)started;
+  CanClose(0);
+  CanSetHardwareOps(ops);
+  OpenCan();
+}
+
+CanFrame Frame(uint32_t id, std::initializer_list<uint8_t> bytes) {
+  CanFrame frame;
+  frame.flags = kCanFlagExtended;
+  frame.identifier = id;
+  frame.length = static_cast<uint8_t>(bytes.size());
+  std::copy(bytes.begin(), bytes.end(), frame.data);
+  return frame;
+}
+
+uint32_t Id(uint8_t priority, uint32_t pgn, uint8_t source) { return uint32_t{priority} << 26 | pgn << 8 | source; }
+
+void AddFastPacket(uint32_t pgn, uint8_t source, uint8_t sequence, size_t size) {
+  for (uint8_t frame = 0, at = 0; frame == 0 || at < size; ++frame) {
+    CanFrame f = Frame(Id(6, pgn, source), {0, 0, 0, 0, 0, 0, 0, 0});
+    f.data[0] = static_cast<uint8_t>(sequence << 5 | frame);
+    int first = frame == 0 ? 2 : 1;
+    if (frame == 0) f.data[1] = static_cast<uint8_t>(size);
+    for (int i = first; i < 8; ++i, ++at) f.data[i] = at;
+    g_batch.push_back(f);
+  }
+}
+
+void AddBroadcastTransfer(uint8_t source, uint16_t size) {
+  uint8_t packets = static_cast<uint8_t>((size + 6) / 7);
+  g_batch.push_back(Frame(Id(7, 60416 | 255, source),
+                          {32, static_cast<uint8_t>(size), static_cast<uint8_t>(size >> 8), packets, 0xFF, 0x14, 0xF0, 0x01}));
+  for (uint8_t p = 1; p <= packets; ++p) g_batch.push_back(Frame(Id(7, 60160 | 255, source), {p, 1, 2, 3, 4, 5, 6, 7}));
+}
+
+void AddConnectionTransfer(uint8_t source, uint16_t size) {
+  uint8_t packets = static_cast<uint8_t>((size + 6) / 7);
+  g_batch.push_back(Frame(Id(7, 60416 | 5, source),
+                          {16, static_cast<uint8_t>(size), static_cast<uint8_t>(size >> 8), packets, 0xFF, 0x14, 0xF0, 0x01}));
+  for (uint8_t p = 1; p <= packets; ++p) g_batch.push_back(Frame(Id(7, 60160 | 5, source), {p, 1, 2, 3, 4, 5, 6, 7}));
+}
+
+// Claims the address so that frames to the unit are taken.
+void Claim() {
+  g_batch.clear();
+  for (int i = 0; i < 200 && N2kOwnAddress(0) < 0; ++i) {
+    N2kService(&Count);
+    N2kTimerStep();
+  }
+}
+
+void RunBatches(benchmark::State& state, uint64_t expected_messages) {
+  UseDevice(&kBatchOps);
+  std::vector<CanFrame> batch = g_batch;
+  Claim();
+  g_batch = batch;
+  uint64_t frames = 0;
+  g_delivered = 0;
+  for (auto _ : state) {
+    g_next = 0;
+    CanReceivePoll();
+    N2kService(&Count);
+    frames += g_batch.size();
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(frames));
+  state.counters["messages_per_batch"] = static_cast<double>(g_delivered) / static_cast<double>(state.iterations());
+  if (g_delivered != expected_messages * state.iterations()) state.SkipWithError("messages were lost");
+}
+
+void BM_ReceiveSingleFrames(benchmark::State& state) {
+  g_batch.clear();
+  // 16 frames: the single-frame pool holds 16 messages between services.
+  for (uint8_t i = 0; i < 16; ++i) g_batch.push_back(Frame(Id(3, 128267, 0x20 + i), {0xFF, i, 4, 0, 0, 0, 0, 0xFF}));
+  RunBatches(state, 16);
+}
+BENCHMARK(BM_ReceiveSingleFrames);
+
+void BM_ReceiveFastPackets(benchmark::State& state) {
+  g_batch.clear();
+  for (uint8_t source = 0; source < 7; ++source) AddFastPacket(129029, 0x40 + source, source & 7, 223);
+  RunBatches(state, 7);  // 7 x 32 = 224 frames a batch
+}
+BENCHMARK(BM_ReceiveFastPackets);
+
+void BM_ReceiveBroadcastTransfers(benchmark::State& state) {
+  g_batch.clear();
+  for (uint8_t source = 0; source < 3; ++source) AddBroadcastTransfer(0x60 + source, 500);
+  RunBatches(state, 3);  // 3 x 73 = 219 frames a batch
+}
+BENCHMARK(BM_ReceiveBroadcastTransfers);
+
+void BM_ReceiveConnectionTransfers(benchmark::State& state) {
+  g_batch.clear();
+  for (uint8_t source = 0; source < 3; ++source) AddConnectionTransfer(0x70 + source, 500);
+  RunBatches(state, 3);
+}
+BENCHMARK(BM_ReceiveConnectionTransfers);
+
+// A candump log of single frames and fast packets, 1 ms apart, replayed on a
+// manual clock in 10 ms polls.
+std::string WriteLog(int frames) {
+  std::string path = "/tmp/n2k_bench_replay.log";
+  std::FILE* file = std::fopen(path.c_str(), "w");
+  uint64_t time_us = 1700000000000000;
+  uint8_t counter = 0;
+  for (int i = 0; i < frames; ++i, time_us += 1000) {
+    CanFrame frame;
+    if (i % 4 == 3) {
+      frame = Frame(Id(2, 129029, 0x11), {static_cast<uint8_t>(counter++ & 0x1F), 9, 1, 2, 3, 4, 5, 6});
+      frame.data[0] = 0;  // a 9-byte packet started over each time
+      CanFrame next = Frame(Id(2, 129029, 0x11), {1, 7, 8, 9, 0xFF, 0xFF, 0xFF, 0xFF});
+      std::fputs(FormatCandumpLine(time_us, "can0", frame).c_str(), file);
+      time_us += 1000;
+      ++i;
+      frame = next;
+    } else {
+      frame = Frame(Id(3, 128267, static_cast<uint8_t>(0x20 + i % 7)), {0xFF, 1, 2, 3, 4, 5, 6, 0xFF});
+    }
+    std::fputs(FormatCandumpLine(time_us, "can0", frame).c_str(), file);
+  }
+  std::fclose(file);
+  return path;
+}
+
+void BM_ReplayCandumpLog(benchmark::State& state) {
+  constexpr int kFrames = 100000;
+  static std::string path = WriteLog(kFrames);
+  ManualClock clock;
+  SetSystemClock(&clock);
+  uint64_t frames = 0;
+  for (auto _ : state) {
+    auto replayer = std::make_shared<CanLogReplayer>(path);
+    CanUseBackend(replayer);
+    UseDevice(nullptr);
+    while (!replayer->AtEnd()) {
+      clock.Advance(10);
+      CanReceivePoll();
+      N2kService(&Count);
+    }
+    CanReceivePoll();
+    N2kService(&Count);
+    frames += replayer->FramesDelivered();
+  }
+  SetSystemClock(nullptr);
+  state.SetItemsProcessed(static_cast<int64_t>(frames));
+}
+BENCHMARK(BM_ReplayCandumpLog)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
