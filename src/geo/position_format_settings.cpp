@@ -1,6 +1,7 @@
 #include "geo/position_format_settings.h"
 
 #include "foundation/settings_stream.h"
+#include "services/data_storage.h"
 
 void WritePositionFormatSettings(Stream& stream, const PositionFormatSettings& settings) {
   stream.WriteI16(static_cast<int16_t>(settings.format_id));
@@ -33,4 +34,24 @@ bool ReadPositionFormatSettings(SettingsStream& stream, PositionFormatSettings& 
   out.secondary1 = static_cast<char>(secondary1);
   out.secondary2 = static_cast<char>(secondary2);
   return true;
+}
+
+void LoadPositionFormatSettings(PositionFormatSettings* out) {
+  SettingsStream stream;
+  PositionFormatSettings stored;
+  if (DataStorage::ReadField(&kPositionFormatItem, 0, &stream) == 0 &&
+      ReadPositionFormatSettings(stream, stored)) {
+    *out = stored;
+    return;
+  }
+  PositionFormatSettings defaults;
+  *out = defaults;
+  SavePositionFormatSettings(&defaults);
+}
+
+void SavePositionFormatSettings(const PositionFormatSettings* settings) {
+  SettingsStream stream;
+  WritePositionFormatSettings(stream, *settings);
+  DataStorage::WriteField(&kPositionFormatItem, 0, &stream);
+  DataStorage::MarkItemChanged(&kPositionFormatItem, 0);
 }

@@ -25,6 +25,12 @@ struct PositionFormatSettings {
   friend bool operator==(const PositionFormatSettings&, const PositionFormatSettings&) = default;
 };
 
+// Reads settings item 17, field 0. When it is missing or short the defaults
+// are returned and written back.
+void LoadPositionFormatSettings(PositionFormatSettings* out);
+// Writes item 17, field 0.
+void SavePositionFormatSettings(const PositionFormatSettings* settings);
+
 // Format ids 8..16 give grid rows 0..8 and true; any other id gives row 0
 // and false.
 bool GridIndexForFormat(int32_t format_id, uint32_t& row);

@@ -6,6 +6,7 @@
 
 #include "foundation/settings_stream.h"
 #include "geo/position_format_context.h"
+#include "services/data_storage.h"
 
 namespace {
 
@@ -98,4 +99,43 @@ TEST(PositionFormatContext, FilledFromTheSettingsOrEmpty) {
   EXPECT_EQ(empty.local_origin_y, 0x40000000);
   EXPECT_EQ(empty.local_origin_x, 39940651);
   EXPECT_EQ(empty.local_divisor, 0);
+}
+
+TEST(PositionFormatSettings, AnEmptyStoreGivesTheDefaultsAndKeepsThem) {
+  DataStorage::DeleteItem(&kPositionFormatItem);
+  PositionFormatSettings loaded;
+  loaded.format_id = 9;
+  loaded.loran_gri = 7499;
+  LoadPositionFormatSettings(&loaded);
+  EXPECT_EQ(loaded, PositionFormatSettings());
+
+  SettingsStream stream;
+  ASSERT_EQ(DataStorage::ReadField(&kPositionFormatItem, 0, &stream), 0);
+  ASSERT_EQ(stream.ByteCount(), kPositionFormatRecordSize);
+  EXPECT_EQ(std::vector<uint8_t>(stream.Bytes(), stream.Bytes() + stream.ByteCount()),
+            Stored(PositionFormatSettings()));
+}
+
+TEST(PositionFormatSettings, SavedSettingsLoadBackAndAShortRecordIsReplaced) {
+  PositionFormatSettings chosen;
+  chosen.format_id = 7;
+  chosen.datum = 1;
+  chosen.loran_gri = 9960;
+  chosen.secondary1 = 'W';
+  chosen.secondary2 = 'X';
+  SavePositionFormatSettings(&chosen);
+  PositionFormatSettings loaded;
+  LoadPositionFormatSettings(&loaded);
+  EXPECT_EQ(loaded, chosen);
+
+  DataStorage::DeleteItem(&kPositionFormatItem);
+  SettingsStream short_record;
+  short_record.WriteI16(4);
+  short_record.WriteI16(3);
+  ASSERT_EQ(DataStorage::WriteField(&kPositionFormatItem, 0, &short_record), 0);
+  LoadPositionFormatSettings(&loaded);
+  EXPECT_EQ(loaded, PositionFormatSettings());
+  SettingsStream stream;
+  ASSERT_EQ(DataStorage::ReadField(&kPositionFormatItem, 0, &stream), 0);
+  EXPECT_EQ(stream.ByteCount(), kPositionFormatRecordSize);
 }
