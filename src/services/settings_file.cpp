@@ -35,12 +35,11 @@ class BankStream : public Stream {
 // ---- writing ----
 
 bool WriteName(BankStream& out, const String& name) {
-  RefPtr<char> markup = name.ToMarkupText();
-  if (!markup) return false;
-  size_t n = std::strlen(markup.get());
-  if (n > 0xFFFF) return false;
-  out.WriteU16(static_cast<uint16_t>(n));
-  out.WriteBytes(markup.get(), static_cast<int32_t>(n));
+  std::string stored = StoredName(name);
+  if (stored.empty() && !name.IsEmpty()) return false;  // no heap for the markup
+  if (stored.size() > 0xFFFF) return false;
+  out.WriteU16(static_cast<uint16_t>(stored.size()));
+  out.WriteBytes(stored.data(), static_cast<int32_t>(stored.size()));
   return true;
 }
 
@@ -228,6 +227,24 @@ BankEnd ReadRecords(BankStream& in, SettingsItems& items) {
 }
 
 }  // namespace
+
+std::string StoredName(const String& name) {
+  RefPtr<char> markup = name.ToMarkupText();
+  if (!markup) return std::string();
+  // The markup may hold code-0 characters, so its length is counted from the
+  // characters (one byte each, three more at every change of font page)
+  // rather than searched for.
+  size_t length = 0;
+  uint8_t page = 0;
+  for (int i = 0; i < name.Length(); ++i) {
+    if (name.At(i)->page != page) {
+      page = name.At(i)->page;
+      length += 3;
+    }
+    ++length;
+  }
+  return std::string(markup.get(), length);
+}
 
 uint32_t CheckWord(const uint8_t* bank) { return ~ByteSum32(bank + kCheckBytes, kBankDataBytes); }
 

@@ -18,7 +18,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
+#include "foundation/string.h"
 #include "services/data_storage_items.h"
 #include "services/flash_file.h"
 #include "services/layout_table.h"
@@ -41,6 +43,10 @@ enum class BankEnd {
 uint32_t CheckWord(const uint8_t* bank);
 // True when the bank's stored check word matches its bytes.
 bool CheckMatches(const uint8_t* bank);
+
+// The bytes a group or page name is stored as: its markup text, code-0
+// characters included, without the terminating NUL.
+std::string StoredName(const String& name);
 
 // Builds the bank image of the store, check word included, into
 // bank[0 .. kBankBytes). False when the store does not fit one bank.

@@ -19,9 +19,8 @@ void Append(std::string& out, const char* format, auto... values) {
 
 std::string Quoted(const String& name) {
   std::string text = "\"";
-  RefPtr<char> markup = name.ToMarkupText();
-  for (const char* p = markup ? markup.get() : ""; *p; ++p) {
-    unsigned char c = static_cast<unsigned char>(*p);
+  for (char byte : settings_file::StoredName(name)) {
+    unsigned char c = static_cast<unsigned char>(byte);
     if (c >= 0x20 && c < 0x7F && c != '"' && c != '\\') {
       text += static_cast<char>(c);
     } else {

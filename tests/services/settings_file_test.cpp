@@ -123,6 +123,20 @@ TEST(SettingsFileTest, EncodingMatchesAHandWrittenBankAndReadsBackFromIt) {
   EXPECT_EQ(Describe(loaded), Describe(store));
 }
 
+TEST(SettingsFileTest, ABankReadAndWrittenAgainKeepsItsBytes) {
+  Body body;
+  body.U16(1).U32(1000);
+  body.U32(6).U16(1).U32(1000).Name(std::string("a\0b", 3)).U16(0);  // a code-0 character inside a name
+  body.U32(19).U16(0xFFFF).Name("x|1|\xC4\xC5|0|y").U16(2).U16(0);
+  body.Record(0, 0, {}).Record(0, 1, {0xFF, 0xFF, 0xFF, 0xFF}).Record(199, 0, {0});
+  Bytes bank = body.Bank();
+  SettingsStore store;
+  ASSERT_EQ(settings_file::DecodeBank(bank.data(), store.Items(), store.Layout()), settings_file::BankEnd::kComplete);
+  Bytes again(kBank);
+  ASSERT_TRUE(settings_file::EncodeBank(store.Items(), store.Layout(), again.data()));
+  EXPECT_EQ(again, bank);
+}
+
 TEST(SettingsFileTest, RoundTripKeepsItemsFieldsAndTheWholeLayout) {
   auto state = std::make_shared<MemoryFileState>();
   FlashFile flash = MemoryFlash(state);
