@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "foundation/settings_stream.h"
 
 #include "geo/geo_math.h"
 #include "geo_test_util.h"
@@ -83,4 +87,25 @@ TEST(LatLonNormalisation, AFarLongitudeIsReducedByTheRemainderFirst) {
   LatLon q{0.0, -(1000.0 * kGeoTwoPi + 1.0)};
   NormaliseFully(q);
   EXPECT_NEAR(q.longitude, -1.0, 1e-9);
+}
+
+TEST(MercatorPosition, StreamFormsPutTheNorthingFirst) {
+  SettingsStream out;
+  out << MercatorPosition{-2, 0x01020304} << LatLon{0.25, -1.5};
+  std::vector<uint8_t> bytes(out.Bytes(), out.Bytes() + out.ByteCount());
+  ASSERT_EQ(bytes.size(), 24u);
+  EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 8),
+            (std::vector<uint8_t>{0xFE, 0xFF, 0xFF, 0xFF, 0x04, 0x03, 0x02, 0x01}));
+  double latitude;
+  std::memcpy(&latitude, bytes.data() + 8, sizeof latitude);
+  EXPECT_EQ(latitude, 0.25);
+
+  SettingsStream in;
+  in.SetContents(bytes.data(), static_cast<int32_t>(bytes.size()));
+  MercatorPosition mercator;
+  LatLon position;
+  in >> mercator >> position;
+  EXPECT_FALSE(in.Failed());
+  EXPECT_EQ(mercator, (MercatorPosition{-2, 0x01020304}));
+  EXPECT_EQ(position, (LatLon{0.25, -1.5}));
 }
