@@ -39,6 +39,8 @@ int32_t DstOffset(const DateTime* date, const DstRule* rule);
 // outside the table.
 const DstRule& RuleForRegion(uint32_t region, const DstRule& stored);
 
+constexpr uint32_t kDstSettingItem = 88;
+
 // Reads the stored region and rule; false when the item is missing or short,
 // and then region 26 with the rule of row 0.
 bool LoadDstSetting(uint32_t* region, DstRule* rule);

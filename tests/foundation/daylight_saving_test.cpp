@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <vector>
 
 #include "foundation/date_time.h"
 #include "foundation/daylight_saving.h"
+#include "foundation/settings_stream.h"
+#include "services/data_storage.h"
 
 namespace {
 
@@ -112,6 +114,70 @@ TEST(DaylightSavingTest, RegionsOutsideTheTableUseTheStoredRule) {
   EXPECT_EQ(&RuleForRegion(0xFFFFFFFFu, stored), &stored);
   EXPECT_EQ(&RuleForRegion(24, stored), &kDstRegions[24].rule);
   EXPECT_EQ(&RuleForRegion(0, stored), &kDstRegions[0].rule);
+}
+
+}  // namespace
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+Bytes StoredDstBytes() {
+  SettingsStream stream;
+  if (DataStorage::ReadField(&kDstSettingItem, 0, &stream) != 0) return {};
+  return Bytes(stream.Bytes(), stream.Bytes() + stream.ByteCount());
+}
+
+bool SameRule(const DstRule& a, const DstRule& b) {
+  return a.start_kind == b.start_kind && a.start_weekday == b.start_weekday && a.start_day == b.start_day &&
+         a.start_month == b.start_month && a.end_kind == b.end_kind && a.end_weekday == b.end_weekday &&
+         a.end_day == b.end_day && a.end_month == b.end_month && a.hour == b.hour;
+}
+
+TEST(DstSettingTest, MissingSettingIsTheCustomRegionWithTheFirstRowsRule) {
+  DataStorage::DeleteItem(&kDstSettingItem);
+  uint32_t region = 3;
+  DstRule rule = kDstRegions[8].rule;
+  EXPECT_FALSE(LoadDstSetting(&region, &rule));
+  EXPECT_EQ(region, kDstCustomRegion);
+  EXPECT_TRUE(SameRule(rule, kDstRegions[0].rule));
+  // The default region lies outside the table, so the stored rule is in force.
+  EXPECT_EQ(&RuleForRegion(region, rule), &rule);
+}
+
+TEST(DstSettingTest, RegionAndRuleAreStoredFieldByFieldAndReadBack) {
+  DstRule rule;
+  rule.start_kind = kRuleLastWeekday;
+  rule.start_weekday = 5;
+  rule.start_day = -3;
+  rule.start_month = 4;
+  rule.end_kind = kRuleFixedDate;
+  rule.end_weekday = 0;
+  rule.end_day = 15;
+  rule.end_month = 0x10A;
+  rule.hour = 2;
+  SaveDstSetting(kDstCustomRegion, &rule);
+  EXPECT_EQ(StoredDstBytes(), (Bytes{26, 0, 0, 0,                                // region
+                                      5, 0, 0, 0, 5, 0, 0, 0, 0xFD, 0xFF, 4, 0,  // start
+                                      6, 0, 0, 0, 0, 0, 0, 0, 15, 0, 0x0A, 1,    // end
+                                      2, 0}));                                   // hour
+  uint32_t region = 0;
+  DstRule loaded;
+  EXPECT_TRUE(LoadDstSetting(&region, &loaded));
+  EXPECT_EQ(region, kDstCustomRegion);
+  EXPECT_TRUE(SameRule(loaded, rule));
+}
+
+TEST(DstSettingTest, ShortRecordGivesTheDefaults) {
+  DataStorage::DeleteItem(&kDstSettingItem);
+  SettingsStream short_record;
+  short_record.WriteU32(1).WriteU32(0).WriteU32(0);
+  ASSERT_EQ(DataStorage::WriteField(&kDstSettingItem, 0, &short_record), 0);
+  uint32_t region = 0;
+  DstRule rule;
+  EXPECT_FALSE(LoadDstSetting(&region, &rule));
+  EXPECT_EQ(region, kDstCustomRegion);
+  EXPECT_TRUE(SameRule(rule, kDstRegions[0].rule));
 }
 
 }  // namespace
