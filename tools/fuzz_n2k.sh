@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# Fuzzes the NMEA 2000 receive path with libFuzzer: random frame sequences
+# (hostile lengths and flags included) from a peer on the virtual CAN bus,
+# timer steps and the unit's own transport and fast-packet sends, all under
+# AddressSanitizer and UndefinedBehaviorSanitizer. Not part of CI.
+#
+#   tools/fuzz_n2k.sh [seconds, default 180] [work folder, default build/fuzz-n2k]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+seconds="${1:-180}"
+work="${2:-$root/build/fuzz-n2k}"
+mkdir -p "$work/project" "$work/corpus"
+
+cat > "$work/project/n2k_fuzz.cpp" <<'EOF'
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "nmea/n2k/n2k_network.h"
+#include "nmea/n2k/n2k_node.h"
+#include "nmea/n2k/n2k_transport.h"
+#include "platform/can_driver.h"
+#include "platform/can_test_peer.h"
+
+namespace {
+
+// PGNs worth hitting (destination byte added for PDU1).
+constexpr uint32_t kPgns[] = {59392, 59904, 60160, 60416, 60928, 65240, 126208, 126464, 126996, 129029,
+                              128267, 130817, 130835, 127489, 65285, 128275};
+
+volatile uint32_t g_sink = 0;
+
+void Touch(uint32_t pgn, uint8_t source, uint8_t own, uint16_t length, const uint8_t* data) {
+  if (length > 500) __builtin_trap();
+  for (uint16_t i = 0; i < length; ++i) g_sink += data[i];
+  g_sink += pgn + source + own;
+}
+
+struct Reader {
+  const uint8_t* data;
+  size_t size;
+  size_t at = 0;
+  bool More() const { return at < size; }
+  uint8_t Byte() { return at < size ? data[at++] : 0; }
+};
+
+void QueueOwnSend(Reader& in, bool transport) {
+  N2kMessage* m = nullptr;
+  if (N2kAllocMessage(0, transport ? kN2kIsoTransport : kN2kFastPacket, &m) != 0) return;
+  uint16_t length = static_cast<uint16_t>(in.Byte() | in.Byte() << 8) % (transport ? 501 : 224);
+  m->priority = 6;
+  m->pgn = 126996;
+  m->length = length;
+  std::memset(m->data, in.Byte(), length);
+  static int16_t status;
+  static uint8_t sequence;
+  int16_t result = transport ? N2kSendTransport(0, &m, in.Byte(), &status) : N2kSendFastPacket(0, &m, &sequence);
+  if (m) N2kReleaseMessage(0, &m);
+  (void)result;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static CanTestPeer* peer = [] {
+    auto* p = new CanTestPeer;
+    StartN2kNode(0, "fuzz");
+    return p;
+  }();
+  Reader in{data, size};
+  while (in.More()) {
+    uint8_t op = in.Byte();
+    switch (op % 16) {
+      case 0:
+        for (int i = in.Byte() % 130; i > 0; --i) N2kTimerStep();
+        break;
+      case 1:
+        QueueOwnSend(in, true);
+        break;
+      case 2:
+        QueueOwnSend(in, false);
+        break;
+      default: {
+        CanFrame frame;
+        uint32_t pgn = kPgns[in.Byte() % (sizeof(kPgns) / sizeof(kPgns[0]))];
+        uint8_t destination = in.Byte() & 1 ? 5 : in.Byte();
+        if (N2kIsPdu1(pgn)) pgn |= destination;
+        frame.identifier = uint32_t{in.Byte()} << 26 | pgn << 8 | in.Byte();
+        frame.flags = op & 0x80 ? in.Byte() : kCanFlagExtended;
+        frame.length = op & 0x40 ? in.Byte() : 8;
+        for (uint8_t& b : frame.data) b = in.Byte();
+        peer->Send(frame);
+        break;
+      }
+    }
+    if (op & 0x20) {
+      CanReceivePoll();
+      N2kService(&Touch);
+      peer->TakeCaptured();
+    }
+  }
+  CanReceivePoll();
+  N2kService(&Touch);
+  peer->TakeCaptured();
+  return 0;
+}
+EOF
+
+cat > "$work/project/CMakeLists.txt" <<EOF
+cmake_minimum_required(VERSION 3.25)
+project(n2k_fuzz C CXX)
+set(CMAKE_CXX_STANDARD 20)
+add_subdirectory("$root" firmware)
+add_executable(n2k_fuzz n2k_fuzz.cpp)
+target_link_libraries(n2k_fuzz PRIVATE firmware)
+target_link_options(n2k_fuzz PRIVATE -fsanitize=fuzzer,address,undefined)
+EOF
+
+cmake -S "$work/project" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DSANITIZE=ON -DBUILD_TESTS=OFF -DBUILD_BENCHMARKS=OFF \
+  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link" > "$work/configure.log"
+cmake --build "$work/build" --target n2k_fuzz -j4 > "$work/build.log"
+
+export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+cd "$work"
+"$work/build/n2k_fuzz" -max_total_time="$seconds" -max_len=4096 -print_final_stats=1 "$work/corpus"
