@@ -228,13 +228,16 @@ TEST(N2kTransportSend, FailedWritesAreSentAgainOnTheNextStep) {
 }
 
 // Reception.
-TEST(N2kTransportReceive, BroadcastIsJoinedAndALostPacketDropsIt) {
+TEST(N2kTransportReceive, BroadcastOf500BytesIsJoinedAndALostPacketDropsIt) {
   N2kBus bus;
   bus.ClaimAddress();
-  std::vector<uint8_t> payload = Pattern(20, 2, 5);
-  bus.Send(kPeerTpCmToAll, Control(32, 20, 3));
-  for (uint8_t s = 1; s <= 3; ++s) bus.Send(kPeerTpDtToAll, Packet(s, payload));
-  bus.Step();
+  std::vector<uint8_t> payload = Pattern(500, 2, 5);
+  bus.Send(kPeerTpCmToAll, Control(32, 500, 72));
+  for (uint8_t s = 1; s <= 72; ++s) {
+    bus.Send(kPeerTpDtToAll, Packet(s, payload));
+    bus.Step();
+    bus.Tick(5);
+  }
   std::vector<Received> got = bus.Drain();
   ASSERT_EQ(got.size(), 1u);
   EXPECT_EQ(got[0].pgn, kPgnProductInfo);
