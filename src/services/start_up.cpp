@@ -15,6 +15,7 @@
 #include "platform/com_port_manager.h"
 #include "nmea/n2k/n2k_node.h"
 #include "services/component_registry.h"
+#include "services/data_storage.h"
 #include "services/event_generator.h"
 #include "services/product_identity.h"
 #include "services/system_files.h"
@@ -67,7 +68,7 @@ constexpr TaskTableEntry kTaskTable[] = {
     {190, &SonarTask, nullptr, kTaskStackBase, 4096, "Sonar"},
     {70, nullptr, &TestsTask, 0, 0, "Tests"},
     {180, nullptr, &GraphicsTask, 0, 0, "Graphics"},
-    {160, &PlaceholderTask<kComponentDataStorage, 1>, nullptr, kTaskStackBase, 4608, "DataStorage"},
+    {160, &DataStorageTask, nullptr, kTaskStackBase, 4608, "DataStorage"},
     {150, nullptr, &PlaceholderServer<kComponentMenuServer, 1>, 0, 0, "MenuServer"},
     {150, nullptr, &PlaceholderServer<kComponentModeServer, 1>, 0, 0, "ModeServer"},
     {140, &EventGeneratorTask, nullptr, kTaskStackBase, 12000, "EventGenerator"},

@@ -4,9 +4,11 @@
 
 #include <string>
 
+#include "graphics/display_api.h"
 #include "kernel/mailbox.h"
 #include "pages/tests_server.h"
 #include "services/component_registry.h"
+#include "services/data_storage.h"
 #include "services/start_up.h"
 #include "ui/key_server.h"
 
@@ -21,7 +23,10 @@ namespace GroupManager {
 void SetTestMode(uint8_t mode) { g_test_mode.store(mode); }
 uint8_t TestMode() { return g_test_mode.load(); }
 
-void PowerOffSequence() { Tests::Instance().PowerOff(); }
+void PowerOffSequence() {
+  DataStorage::Save();
+  Tests::Instance().PowerOff();
+}
 
 }  // namespace GroupManager
 
@@ -32,10 +37,19 @@ void ReportKey(const KeyMail& key) {
   StartupLog(std::string(key.message_id == kKeyDownMail ? "key down " : "key up ") + std::to_string(key.code));
 }
 
+// The display settings are loaded at start (defaults written back when they
+// are missing) and saved again, which applies them to the panel.
+void ApplyStoredDisplaySettings() {
+  DisplaySettings settings;
+  LoadDisplaySettings(&settings);
+  SaveDisplaySettings(&settings);
+}
+
 void Handle(const Mail& mail, const MailboxAddress& own) {
   if (mail.component_id == kComponentServer && mail.message_id == kProviderChanged) {
     const auto& notice = static_cast<const ProviderNotice&>(mail);
     if (notice.component_id_of_provider == kComponentKeyServer) KeyServer::Subscribe(0, own);
+    if (notice.component_id_of_provider == kComponentDataStorage) ApplyStoredDisplaySettings();
   } else if (mail.component_id == kComponentKeyServer &&
              (mail.message_id == kKeyDownMail || mail.message_id == kKeyUpMail)) {
     ReportKey(static_cast<const KeyMail&>(mail));
@@ -49,6 +63,7 @@ void Handle(const Mail& mail, const MailboxAddress& own) {
 void GroupManagerTask(uint32_t) {
   Mailbox mailbox;
   ComponentRegistry::Locate(kComponentKeyServer, mailbox.Address());
+  ComponentRegistry::Locate(kComponentDataStorage, mailbox.Address());
   ComponentRegistry::Subscribe(kComponentGroupManager, ComponentRegistry::kServerPriority, mailbox.Address(), {1, 0});
   for (;;) {
     if (mailbox.Wait() != 0) continue;
