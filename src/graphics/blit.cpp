@@ -1,0 +1,103 @@
+#include "graphics/blit.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "graphics/nibble.h"
+
+namespace {
+
+constexpr uint8_t kLeave = 1;
+constexpr uint8_t kMarkPen = 2;
+constexpr uint8_t kMarkFill = 3;
+
+// One row whose source and target start on the same nibble phase: an odd
+// leading nibble, the whole bytes between, a trailing nibble.
+void CopyRowInPhase(uint8_t* target, size_t t, const uint8_t* source, size_t s, int width) {
+  if (t & 1) {
+    SetNibble(target, t++, GetNibble(source, s++));
+    --width;
+  }
+  size_t bytes = static_cast<size_t>(width) / 2;
+  std::memmove(target + t / 2, source + s / 2, bytes);
+  if (width & 1) SetNibble(target, t + 2 * bytes, GetNibble(source, s + 2 * bytes));
+}
+
+void CopyRowByNibbles(uint8_t* target, size_t t, const uint8_t* source, size_t s, int width) {
+  for (int i = 0; i < width; ++i) SetNibble(target, t + i, GetNibble(source, s + i));
+}
+
+int Wrap(int v, int size) {
+  v %= size;
+  return v < 0 ? v + size : v;
+}
+
+}  // namespace
+
+void BlitTransparent4(uint8_t* target, size_t target_nibble, const uint8_t* source, size_t source_nibble, int width,
+                      int height, size_t target_pitch, size_t source_pitch, uint8_t colour2, uint8_t colour3) {
+  for (int row = 0; row < height; ++row) {
+    size_t t = target_nibble + row * target_pitch;
+    size_t s = source_nibble + row * source_pitch;
+    for (int i = 0; i < width; ++i) {
+      uint8_t grey = GetNibble(source, s + i);
+      if (grey == kMarkPen) grey = colour2;
+      else if (grey == kMarkFill) grey = colour3;
+      if (grey != kLeave) SetNibble(target, t + i, grey);
+    }
+  }
+}
+
+void BlitOpaque4(uint8_t* target, size_t target_nibble, const uint8_t* source, size_t source_nibble, int width,
+                 int height, size_t target_pitch, size_t source_pitch) {
+  if (width <= 0) return;
+  for (int row = 0; row < height; ++row) {
+    size_t t = target_nibble + row * target_pitch;
+    size_t s = source_nibble + row * source_pitch;
+    if ((t & 1) == (s & 1)) {
+      CopyRowInPhase(target, t, source, s, width);
+    } else {
+      CopyRowByNibbles(target, t, source, s, width);
+    }
+  }
+}
+
+void BlitGlyph(uint8_t* target, size_t target_nibble, const uint8_t* source, size_t source_bit, int width,
+               int height, size_t target_pitch, size_t source_pitch, uint8_t colour) {
+  for (int row = 0; row < height; ++row) {
+    size_t t = target_nibble + row * target_pitch;
+    size_t bit = source_bit + row * source_pitch;
+    for (int i = 0; i < width;) {
+      size_t b = bit + i;
+      uint8_t byte = source[b >> 3];
+      // A blank byte of the source skips its remaining bits at once.
+      if ((byte << (b & 7) & 0xFF) == 0) {
+        i += 8 - static_cast<int>(b & 7);
+        continue;
+      }
+      if (byte & (0x80 >> (b & 7))) SetNibble(target, t + i, colour);
+      ++i;
+    }
+  }
+}
+
+int SplitRingRect(int x, int y, int width, int height, int ring_width, int ring_height, RingPiece pieces[4]) {
+  if (ring_width <= 0 || ring_height <= 0) {
+    pieces[0] = RingPiece{};
+    return 1;
+  }
+  x = Wrap(x, ring_width);
+  y = Wrap(y, ring_height);
+  width = std::clamp(width, 0, ring_width);
+  height = std::clamp(height, 0, ring_height);
+  int inside_w = std::min(width, ring_width - x);
+  int inside_h = std::min(height, ring_height - y);
+  int right = width - inside_w;    // columns wrapped to x 0
+  int bottom = height - inside_h;  // rows wrapped to y 0
+  int n = 0;
+  pieces[n++] = RingPiece{x, y, inside_w, inside_h};
+  if (right > 0) pieces[n++] = RingPiece{0, y, right, inside_h};
+  if (bottom > 0) pieces[n++] = RingPiece{x, 0, inside_w, bottom};
+  if (right > 0 && bottom > 0) pieces[n++] = RingPiece{0, 0, right, bottom};
+  return n;
+}

@@ -1,0 +1,129 @@
+#include "graphics/text_sheets.h"
+
+#include <initializer_list>
+
+#include "graphics/font.h"
+#include "graphics/text_draw.h"
+
+namespace {
+
+constexpr int kSize = 480;
+
+// Page 0: a Latin-1 line with accented letters and signs.
+constexpr const char* kLatin = "Depth 12.5 ft \xC4\xD6\xDC \xE0\xE9\xF1\xF8\xDF \xB0\xB1 Gy";
+// Page 1 (Windows-1251): "Depth 12.5 m, water temperature".
+constexpr const char* kRussian =
+    "|1|\xC3\xEB\xF3\xE1\xE8\xED\xE0 12.5 \xEC, \xF2\xE5\xEC\xEF\xE5\xF0\xE0\xF2\xF3\xF0\xE0 \xE2\xEE\xE4\xFB \xA8\xB8";
+constexpr int kTextFonts[] = {2, 3, 4, 5, 8, 9, 10, 11, 12, 13, 14, 15, 18, 19, 20, 21, 29, 31, 32, 33};
+
+void SetGrey(GraphicsPort& port, int slot, int grey) { port.SetColourIndex(slot, 16 + grey); }
+
+void Clear(GraphicsPort& port, int grey) {
+  Rect whole{0, 0, kSize - 1, kSize - 1};
+  port.SetClipRect(&whole);
+  port.context()->FillRect(0, 0, kSize - 1, kSize - 1, static_cast<uint8_t>(grey));
+}
+
+// "nn: " and the sample in font nn at (x, y); returns the font's height.
+int FontLine(GraphicsPort& port, int font, int x, int y, const char* sample, uint32_t flags) {
+  SetFont(*port.context(), font);
+  String line(font);
+  line += String(": ");
+  line += String(sample);
+  DrawText(*port.context(), x, y, line, flags, 0);
+  return FontAt(font) ? FontAt(font)->height : 0;
+}
+
+}  // namespace
+
+void DrawFontSheet(GraphicsPort& port) {
+  Clear(port, 0);
+  SetGrey(port, kSlotText, 15);
+  int y = 4;
+  for (int font : kTextFonts) y += FontLine(port, font, 4, y, kLatin, 0) + 2;
+}
+
+void DrawFigureFontSheet(GraphicsPort& port) {
+  Clear(port, 0);
+  SetGrey(port, kSlotText, 15);
+  int y = 2;
+  for (int font : {22, 23, 24, 25, 26}) {
+    const char* sample = font == 24 ? "AB 90\xB0 \xC4\xC5\xD8 Z" : (font == 25 ? "+1,2/3.4" : "12:34.5-");
+    y += FontLine(port, font, 4, y, sample, 0) + 4;
+  }
+  SetFont(*port.context(), 27);
+  DrawText(*port.context(), 4, y, String("3:09.6"), 0, 0);
+}
+
+void DrawRussianFontSheet(GraphicsPort& port) {
+  Clear(port, 0);
+  SetGrey(port, kSlotText, 15);
+  int y = 4;
+  for (int font : {2, 3, 4, 5, 8, 9, 10, 11, 12, 13, 14, 15, 18, 19, 20, 21, 29}) {
+    y += FontLine(port, font, 4, y, kRussian, 0) + 3;
+  }
+}
+
+void DrawTextStyleSheet(GraphicsPort& port) {
+  Clear(port, 6);
+  SetGrey(port, kSlotText, 15);
+  SetGrey(port, kSlotHalo, 0);
+  SetGrey(port, kSlotShadowText, 15);
+  SetGrey(port, kSlotShadow, 0);
+  int y = 3;
+  for (int font : {2, 3, 4, 5, 8, 9, 10, 11, 12, 14, 15, 19, 21, 29, 32, 33}) {
+    const Font* f = FontAt(font);
+    SetFont(*port.context(), font);
+    DrawText(*port.context(), 4, y + 2, String(font == 32 ? "Halo Ab 1" : "Halo \xC4g 12"), kTextHalo, 0);
+    DrawText(*port.context(), 160, y + 2, String(font == 32 ? "Shadow Ab" : "Shadow \xC9y 3"), kTextShadow, 0);
+    if (f->HasPage(1)) {
+      DrawText(*port.context(), 320, y + 2, String("|1|\xCC\xEE\xF0\xE5 \xA8\xB8"), kTextHalo | kTextShadow, 0);
+    }
+    y += f->height + 5;
+  }
+}
+
+void DrawTextLayoutSheet(GraphicsPort& port) {
+  Clear(port, 0);
+  DrawingContext& context = *port.context();
+  SetGrey(port, kSlotText, 15);
+  SetGrey(port, kSlotPen, 5);
+  // Placing flags about the cross of a point, in font 12.
+  SetFont(context, 12);
+  const uint32_t placings[] = {0, kTextCentreX | kTextCentreY, kTextRightEnd | kTextBottomEnd, kTextBaseline,
+                               kTextCapMiddle, kTextCapTop};
+  int x = 40;
+  for (uint32_t flags : placings) {
+    port.DrawHLine(x - 30, 30, x + 30);
+    port.DrawVLine(x, 10, 50);
+    DrawText(context, x, 30, String("Hg"), flags, 0);
+    x += 78;
+  }
+  // Turned text about a centre: a font with turned glyphs and one without.
+  SetGrey(port, kSlotHalo, 4);
+  int cx = 120;
+  for (int font : {10, 4}) {
+    SetFont(context, font);
+    for (int angle = 0; angle < 360; angle += 45) {
+      DrawText(context, cx, 160, String("  Angle 123"), angle == 45 ? uint32_t{kTextHalo} : 0u, angle);
+    }
+    cx += 240;
+  }
+  SetFont(context, 13);
+  DrawText(context, 20, 300, String("Steep 30"), 0, 30);
+  DrawText(context, 160, 300, String("Steep 100"), 0, 100);
+  // A wrapped help text and a selection.
+  SetFont(context, 3);
+  String help("Press ENTER to accept the new range, or EXIT to leave the page with no changes made to it.");
+  TextSize size;
+  String wrapped = FontAt(3)->WrapText(help, 200, &size);
+  SetGrey(port, kSlotBoxFill11, 3);
+  port.DrawHLine(260, 318, 460);
+  DrawText(context, 260, 320, wrapped, 0, 0);
+  SetGrey(port, kSlotBoxFill13, 9);
+  SetGrey(port, kSlotTextFlag10, 15);
+  SetGrey(port, kSlotTextFlag12, 0);
+  SetFont(context, 11);
+  DrawTextWithSelection(context, 260, 420, String("Range 120 ft"), kTextFlagColours, 6, 8);
+  DrawTextWithSelection(context, 260, 450, String("Range 120 ft"), kTextFlagColours | kTextAltColour, 0, 4);
+}

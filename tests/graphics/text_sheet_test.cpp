@@ -1,0 +1,31 @@
+// Whole sheets of text compared by a hash of the 4-bit frame; on a mismatch
+// the frame is written as a PNG beside the test program.
+
+#include <gtest/gtest.h>
+
+#include "graphics/text_sheets.h"
+#include "sheet_fixture.h"
+
+namespace {
+
+TEST(TextSheets, TextFonts) {
+  graphics_test::ExpectSheet(&DrawFontSheet, "fonts", 0xde9d8c617de1dd8ull);
+}
+
+TEST(TextSheets, FigureFonts) {
+  graphics_test::ExpectSheet(&DrawFigureFontSheet, "figure_fonts", 0xeaa5349af71764b4ull);
+}
+
+TEST(TextSheets, RussianFonts) {
+  graphics_test::ExpectSheet(&DrawRussianFontSheet, "russian_fonts", 0x8dd6cd90a2d54248ull);
+}
+
+TEST(TextSheets, HaloAndShadow) {
+  graphics_test::ExpectSheet(&DrawTextStyleSheet, "text_styles", 0x8339e8267c639393ull);
+}
+
+TEST(TextSheets, Layout) {
+  graphics_test::ExpectSheet(&DrawTextLayoutSheet, "text_layout", 0xbb7e51a906340e9eull);
+}
+
+}  // namespace
