@@ -12,7 +12,9 @@
 #include "kernel/tick_jobs.h"
 #include "kernel/tick_thread.h"
 #include "pages/tests_server.h"
+#include "platform/can_backend_choice.h"
 #include "platform/com_port_manager.h"
+#include "platform/ini_file.h"
 #include "nmea/n2k/n2k_node.h"
 #include "services/component_registry.h"
 #include "services/data_storage.h"
@@ -114,6 +116,17 @@ void StartKernelTask(uint32_t row) {
   }
 }
 
+// The CAN device comes from the ".ini" file, section "CAN": "Device" is
+// "virtual" (the default), "socketcan:<interface>" or "replay:<candump log>";
+// "Record" names a candump log that gets the traffic as well.
+void ChooseCanDevice(const std::string& ini_path) {
+  IniFile ini;
+  ini.Load(ini_path);
+  std::string device = ini.Get("CAN", "Device").value_or("virtual");
+  std::string record = ini.Get("CAN", "Record").value_or("");
+  if (!CanChooseBackend(device, record)) Log("CAN device " + device + " unknown: the virtual bus is used");
+}
+
 }  // namespace
 
 std::span<const TaskTableEntry> TaskTable() { return kTaskTable; }
@@ -175,6 +188,7 @@ void SystemStart(std::string_view program_path, std::string_view working_folder)
     ComPortManager::Instance().Send(1, reinterpret_cast<const uint8_t*>(line.data()),
                                     static_cast<uint32_t>(line.size()));
   });
+  ChooseCanDevice(SystemFiles().shell_settings);
   StartN2kNode(0, GetExeBaseName());
   TickJobs::Set(TickJob::PostTick, [] { EventGenerator::Instance().PostTick(); });
   TickJobs::Set(TickJob::SonarTick, [] { Sonar::Instance().Tick(); });

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# The unit on a replayed NMEA 2000 bus, its traffic recorded as a candump
+# log: it claims address 5 (18EEFF05 with its NAME) and answers an ISO request
+# for product information (PGN 126996) with a fast packet from address 5.
+set -u
+program="$1"
+work=$(mktemp -d)
+trap 'kill -9 $app 2> /dev/null; rm -rf "$work"' EXIT
+ln -s "$program" "$work/SF520"
+cd "$work"
+# A peer at address 0x20 sends a heartbeat at once and, two seconds later,
+# well after the claim, asks the unit (address 5) for product information.
+printf '(10.000000) can0 19F01120#60EA00FFFFFFFFFF\n(12.000000) can0 18EA0520#14F001\n' > peer.log
+printf '[CAN]\nDevice=replay:peer.log\nRecord=unit.log\n' > SF520.ini
+
+SDL_VIDEODRIVER=offscreen ./SF520 > out.log 2>&1 &
+app=$!
+for _ in $(seq 100); do grep -q " 19F01405#" unit.log 2> /dev/null && break; sleep 0.05; done
+kill -TERM $app
+wait $app
+
+fail=0
+claim=$(grep -m1 " 18EEFF05#" unit.log)
+[ -n "$claim" ] || { echo "FAIL: no address claim from 5"; fail=1; }
+frames=$(grep -c " 19F01405#" unit.log)
+# 132 bytes of product information (the standard record without its two
+# trailing bytes): a first frame of 6 and 18 more of 7.
+[ "$frames" -eq 19 ] || { echo "FAIL: $frames product information frames, expected 19"; fail=1; }
+grep " 19F01405#" unit.log | head -1 | grep -q "#..84" || { echo "FAIL: first frame does not announce 132 bytes"; fail=1; }
+if [ $fail -eq 0 ]; then echo "n2k e2e passed"; else cat unit.log out.log; fi
+exit $fail
