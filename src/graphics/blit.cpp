@@ -101,3 +101,38 @@ int SplitRingRect(int x, int y, int width, int height, int ring_width, int ring_
   if (right > 0 && bottom > 0) pieces[n++] = RingPiece{0, 0, right, bottom};
   return n;
 }
+
+bool CutBlock(BlockCopy& b, const Rect& bounds, int source_w, int source_h) {
+  // Source outside its bitmap first, then target outside the bounds; each
+  // cut moves both sides by the same amount.
+  int cut = std::max(0, -b.sx);
+  b.tx += cut;
+  b.sx += cut;
+  b.w -= cut;
+  cut = std::max(0, -b.sy);
+  b.ty += cut;
+  b.sy += cut;
+  b.h -= cut;
+  cut = std::max(0, bounds.x1 - b.tx);
+  b.tx += cut;
+  b.sx += cut;
+  b.w -= cut;
+  cut = std::max(0, bounds.y1 - b.ty);
+  b.ty += cut;
+  b.sy += cut;
+  b.h -= cut;
+  b.w = std::min({b.w, source_w - b.sx, bounds.x2 - b.tx + 1});
+  b.h = std::min({b.h, source_h - b.sy, bounds.y2 - b.ty + 1});
+  return b.w > 0 && b.h > 0;
+}
+
+void CopyBlock(const Bitmap4& target, const Bitmap4& source, const BlockCopy& b, bool transparent, uint8_t colour2,
+               uint8_t colour3) {
+  if (transparent) {
+    BlitTransparent4(target.pixels(), NibbleOf(target, b.tx, b.ty), source.pixels(), NibbleOf(source, b.sx, b.sy), b.w,
+                     b.h, target.even_width(), source.even_width(), colour2, colour3);
+  } else {
+    BlitOpaque4(target.pixels(), NibbleOf(target, b.tx, b.ty), source.pixels(), NibbleOf(source, b.sx, b.sy), b.w,
+                b.h, target.even_width(), source.even_width());
+  }
+}

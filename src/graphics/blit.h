@@ -11,6 +11,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "graphics/bitmap4.h"
+#include "graphics/geometry.h"
+
 // Copies nibbles with marks: a source grey of 1 leaves the target pixel, 2
 // and 3 write `colour2` and `colour3` (a mark colour of 1 leaves it too);
 // every other grey is copied.
@@ -39,3 +42,29 @@ struct RingPiece {
 // their count, 1 to 4. Positions are first taken modulo the ring's size, and
 // a rectangle larger than the ring is cut to it.
 int SplitRingRect(int x, int y, int width, int height, int ring_width, int ring_height, RingPiece pieces[4]);
+
+// Nibble index of pixel (x, y) of a bitmap.
+inline size_t NibbleOf(const Bitmap4& bitmap, int x, int y) {
+  return static_cast<size_t>(bitmap.even_width()) * y + x;
+}
+
+// A block of w x h pixels to copy from (sx, sy) of a source to (tx, ty) of
+// a target.
+struct BlockCopy {
+  int tx = 0;
+  int ty = 0;
+  int sx = 0;
+  int sy = 0;
+  int w = 0;
+  int h = 0;
+};
+
+// Cuts the block so that its target part lies in `bounds` (inclusive) and its
+// source part inside a source of source_w x source_h; false when nothing is
+// left.
+bool CutBlock(BlockCopy& block, const Rect& bounds, int source_w, int source_h);
+
+// Copies a block that lies inside both bitmaps: opaque, or transparent with
+// marks 2 and 3 replaced by colour2 and colour3 (see `BlitTransparent4`).
+void CopyBlock(const Bitmap4& target, const Bitmap4& source, const BlockCopy& block, bool transparent,
+               uint8_t colour2, uint8_t colour3);

@@ -11,6 +11,9 @@
 #include "graphics/geometry.h"
 #include "graphics/surface_handle.h"
 
+class Bitmap8;
+class String;
+
 // Numbers of the line styles of `GraphicsPort::DrawLine`.
 enum LineStyle : int32_t {
   kLinePlain = 0,
@@ -90,6 +93,42 @@ class GraphicsPort {
   void AddPolygonVertex(int32_t x, int32_t y);
   void CloseContour();
   void FillPolygon();
+
+  // Boxes, circles, arcs and triangles (graphics/box_draw.h, circle_draw.h,
+  // shape_draw.h).
+  void DrawBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t style, int32_t spare = 0);
+  void DrawCircle(int32_t cx, int32_t cy, int32_t radius, int32_t style);
+  void DrawEllipse(int32_t cx, int32_t cy, int32_t rx, int32_t ry, int32_t style);
+  void DrawArc(int32_t cx, int32_t cy, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t style);
+  // A triangle of three points; see `TriangleMode`.
+  void DrawPolygon(const Point points[3], int32_t mode, int32_t angle, int32_t scale, const Point* pivot,
+                   int32_t spare = 0);
+  void FillQuad(const Point points[4], int32_t shade);
+  void FillAnnularSector(int32_t cx, int32_t cy, int32_t r1, int32_t r2, int32_t start, int32_t end);
+  void DrawMirroredShape(int32_t x, int32_t y, const uint8_t* profile, int32_t width, int32_t half_height,
+                         const uint8_t* colours, int32_t colour_count);
+
+  // Fonts and text (graphics/text_draw.h, ring_draw.h).
+  void SetFont(int32_t index);
+  void DrawText(int32_t x, int32_t y, const String& text, uint32_t flags, int32_t angle = 0);
+  void DrawTextWithSelection(const Point* position, const String& text, uint32_t flags, int32_t first,
+                             int32_t last, int32_t spare1 = 0, int32_t spare2 = 0);
+  void DrawRingText(const Point* position, const String& text);
+
+  // Bitmaps, images and copies (graphics/image_draw.h, surface_blit.h,
+  // ring_draw.h, scroll_zoom.h).
+  void DrawBitmap4(int32_t x, int32_t y, const Bitmap4* bitmap, bool transparent, int32_t spare = 0);
+  void DrawBitmap8(int32_t x, int32_t y, const Bitmap8* bitmap, bool transparent);
+  void DrawImage(int32_t x, int32_t y, int32_t index, bool use_origin, bool outline);
+  void DrawRingImage(const Point* position, int32_t index);
+  void BlitSurface(const Point* size, const SurfaceHandle* source, const Point* source_pos, const Point* target_pos,
+                   bool transparent);
+  void CopyRingRect(const Point* target_pos, const Point* size, const SurfaceHandle* source,
+                    const Point* source_pos, int32_t shift);
+  void ScrollRect(const Point* corner1, const Point* corner2, const Point* delta);
+  // Only the rows y1..y2 count; the x arguments and the spares are not used.
+  void ZoomRows(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t spare1, int32_t spare2, int32_t num,
+                int32_t den);
 
  private:
   SurfaceHandle surface_;
