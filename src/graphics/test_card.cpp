@@ -4,6 +4,7 @@
 #include "graphics/builtin_images.h"
 #include "graphics/display_api.h"
 #include "graphics/display_manager.h"
+#include "graphics/text_sheets.h"
 
 namespace {
 
@@ -196,6 +197,8 @@ void DrawTestCard(GraphicsPort& port) {
   port.DrawLine(40, 360, 440, 360, 10, true, false);
   port.SetMarkerSize(8);
   port.DrawLine(40, 400, 440, 420, 8, true, false);
+  // Text, boxes and a callout.
+  DrawTestCardText(port);
 }
 
 void PresentTestCard() {

@@ -2,6 +2,9 @@
 
 #include <initializer_list>
 
+#include "graphics/box_draw.h"
+#include "graphics/callout.h"
+#include "graphics/chart_label_fonts.h"
 #include "graphics/font.h"
 #include "graphics/text_draw.h"
 
@@ -32,6 +35,31 @@ int FontLine(GraphicsPort& port, int font, int x, int y, const char* sample, uin
   line += String(sample);
   DrawText(*port.context(), x, y, line, flags, 0);
   return FontAt(font) ? FontAt(font)->height : 0;
+}
+
+uint32_t At(int x, int y) { return PackSize(static_cast<uint32_t>(x), static_cast<uint32_t>(y)); }
+
+// A line of a chart-label font: its 4-bit glyphs as they are, at (x, y).
+int ChartLabelLine(GraphicsPort& port, int32_t font, int x, int y, const char* text) {
+  ChartLabelFontDescriptor d;
+  if (FillChartLabelFont(font, &d) != 0 || !d.glyphs) return 0;
+  const Bitmap4& target = port.context()->target();
+  for (const char* p = text; *p; ++p) {
+    uint8_t code = static_cast<uint8_t>(*p);
+    if (code < d.first_code || code > d.last_code) continue;
+    const uint8_t* record = d.glyphs + (code - d.first_code) * d.record_size;
+    for (uint32_t row = 0; row < d.cell_height; ++row) {
+      for (uint32_t column = 0; column < d.cell_width; ++column) {
+        uint8_t byte = record[row * d.row_bytes + column / 2];
+        uint8_t grey = (column & 1) ? byte & 0x0F : byte >> 4;
+        int px = x + static_cast<int>(column);
+        int py = y + static_cast<int>(row);
+        if (grey && target.Contains(px, py)) port.context()->PutPixel(px, py, grey);
+      }
+    }
+    x += record[d.record_size - 1];
+  }
+  return static_cast<int>(d.cell_height);
 }
 
 }  // namespace
@@ -126,4 +154,54 @@ void DrawTextLayoutSheet(GraphicsPort& port) {
   SetFont(context, 11);
   DrawTextWithSelection(context, 260, 420, String("Range 120 ft"), kTextFlagColours, 6, 8);
   DrawTextWithSelection(context, 260, 450, String("Range 120 ft"), kTextFlagColours | kTextAltColour, 0, 4);
+}
+
+void DrawCalloutSheet(GraphicsPort& port) {
+  Clear(port, 4);
+  Rect whole{0, 0, kSize - 1, kSize - 1};
+  // Anchors as frames, their callouts beside them: right of and above the
+  // anchor, flush with the right edge, below an anchor in the top rows.
+  const Rect anchors[] = {{20, 130, 60, 145}, {420, 40, 479, 60}, {20, 2, 80, 12}};
+  const char* texts[] = {"Sets the depth range", "Flush with the right edge", "Below an anchor at the top"};
+  for (int i = 0; i < 3; ++i) {
+    const Rect& a = anchors[i];
+    SetGrey(port, kSlotPen, 10);
+    port.DrawBox(a.x1, a.y1, a.x2, a.y2, kBoxFrame);
+    DrawTextBox(port, String(texts[i]), At(a.x1, a.y1), At(a.x2, a.y2), i == 1 ? 9 : 12);
+    port.SetClipRect(&whole);
+  }
+  DrawTextBoxAtPoint(port, String("From a point; longer help wraps at 234 pixels"), At(330, 130));
+  port.SetClipRect(&whole);
+  DrawTextBoxAtPoint(port, String("Left edge"), At(4, 176));
+  port.SetClipRect(&whole);
+  int y = 208;
+  for (int32_t font = 0; font < kChartLabelFontCount; ++font) y += ChartLabelLine(port, font, 4, y, "Chart 0123 Ab");
+}
+
+void DrawTestCardText(GraphicsPort& port) {
+  DrawingContext& context = *port.context();
+  Rect whole{0, 0, kSize - 1, kSize - 1};
+  port.SetClipRect(&whole);
+  // The number of each grey on its bar, dark on the light ones.
+  SetFont(context, 9);
+  for (int grey = 0; grey < 16; ++grey) {
+    SetGrey(port, kSlotText, grey < 9 ? 15 : 0);
+    DrawText(context, grey * 30 + 15, 186, String(grey), kTextCentreX, 0);
+  }
+  // A title between the bars and the dashed line, outlined.
+  SetGrey(port, kSlotText, 15);
+  SetGrey(port, kSlotHalo, 0);
+  SetFont(context, 12);
+  DrawText(context, 240, 313, String("Sonar 480 x 480, 16 greys"), kTextCentreX | kTextCentreY | kTextHalo, 0);
+  // Boxes and a callout in the free space at the bottom.
+  SetGrey(port, kSlotFill, 9);
+  SetGrey(port, kSlotBevel6, 3);
+  SetGrey(port, kSlotBevel7, 12);
+  SetGrey(port, kSlotBevel8, 5);
+  SetGrey(port, kSlotBevel9, 14);
+  port.DrawBox(160, 432, 196, 470, kBoxRaised);
+  port.DrawBox(284, 432, 320, 470, kBoxSunken);
+  port.DrawBox(204, 456, 276, 472, kBoxTwoToneAcross);
+  DrawTextBoxAtPoint(port, String("Help"), At(240, 428));
+  port.SetClipRect(&whole);
 }

@@ -16,3 +16,10 @@ void DrawTextStyleSheet(GraphicsPort& port);
 // Placing flags, turned text (with and without turned glyph sets), wrapped
 // text and a selection.
 void DrawTextLayoutSheet(GraphicsPort& port);
+// Callouts beside anchors at the four screen edges and hanging from points,
+// and a line of every chart-label font.
+void DrawCalloutSheet(GraphicsPort& port);
+// What the window's test card shows of text, boxes and callouts: the grey
+// numbers on the bars, a title, three boxes and a callout (drawn over the
+// card of graphics/test_card.h).
+void DrawTestCardText(GraphicsPort& port);

@@ -50,6 +50,6 @@ void ExpectSheet(void (*draw)(GraphicsPort&), const char* name, uint64_t golden)
 TEST(TestSheets, LineStyles) { ExpectSheet(&DrawLineStyleSheet, "lines", 0x2d00a0d9ef431ba0ull); }
 TEST(TestSheets, Polygons) { ExpectSheet(&DrawPolygonSheet, "polygons", 0x8efcdba9e22f8bd0ull); }
 TEST(TestSheets, ImageListZero) { ExpectSheet(&DrawImageListSheet, "images", 0x19caa5b25f4a5fbfull); }
-TEST(TestSheets, TestCard) { ExpectSheet(&DrawTestCard, "testcard", 0x3648c913ef05d77full); }
+TEST(TestSheets, TestCard) { ExpectSheet(&DrawTestCard, "testcard", 0xe96350ca767d3c83ull); }
 
 }  // namespace

@@ -9,7 +9,7 @@
 namespace {
 
 TEST(TextSheets, TextFonts) {
-  graphics_test::ExpectSheet(&DrawFontSheet, "fonts", 0xde9d8c617de1dd8ull);
+  graphics_test::ExpectSheet(&DrawFontSheet, "fonts", 0xdb0b3c5d6de6b712ull);
 }
 
 TEST(TextSheets, FigureFonts) {
@@ -26,6 +26,10 @@ TEST(TextSheets, HaloAndShadow) {
 
 TEST(TextSheets, Layout) {
   graphics_test::ExpectSheet(&DrawTextLayoutSheet, "text_layout", 0xbb7e51a906340e9eull);
+}
+
+TEST(TextSheets, Callouts) {
+  graphics_test::ExpectSheet(&DrawCalloutSheet, "callouts", 0x19454e91fd1c06aull);
 }
 
 }  // namespace

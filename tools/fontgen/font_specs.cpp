@@ -47,8 +47,9 @@ Codes Text159() {
 // The chart fonts with a diagonal set add the multiplication and division
 // signs and micro: 162 codes.
 Codes Text162() { return Join({Text159(), {0xB5, 0xD7, 0xF7}}); }
-// The two largest text fonts leave out the guillemets: 157 codes.
-Codes Text157() { return Without(Text159(), {0xAB, 0xBB}); }
+// The two largest text fonts leave out the inverted exclamation mark and
+// plus-minus: 157 codes.
+Codes Text157() { return Without(Text159(), {0xA1, 0xB1}); }
 
 // Page 1 (Windows-1251): the ASCII half the font has, the Cyrillic letters
 // with Yo, and, in the text fonts, the signs that Russian texts share.

@@ -10,7 +10,9 @@
 #include "graphics/builtin_images.h"
 #include "graphics/display_api.h"
 #include "graphics/graphics_port.h"
+#include "graphics/shape_sheets.h"
 #include "graphics/test_card.h"
+#include "graphics/text_sheets.h"
 #include "platform/lcd_panel.h"
 #include "platform/png_file.h"
 
@@ -45,6 +47,14 @@ int main(int argc, char** argv) {
       {"lines.png", &DrawLineStyleSheet},
       {"polygons.png", &DrawPolygonSheet},
       {"images.png", &DrawImageListSheet},
+      {"fonts.png", &DrawFontSheet},
+      {"figure_fonts.png", &DrawFigureFontSheet},
+      {"russian_fonts.png", &DrawRussianFontSheet},
+      {"text_styles.png", &DrawTextStyleSheet},
+      {"text_layout.png", &DrawTextLayoutSheet},
+      {"callouts.png", &DrawCalloutSheet},
+      {"boxes.png", &DrawBoxSheet},
+      {"circles.png", &DrawCircleSheet},
   };
   uint32_t size = PackSize(lcd::kWidth, lcd::kHeight);
   int32_t kind = kSurfaceOwn;
