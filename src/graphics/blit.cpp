@@ -23,8 +23,19 @@ void CopyRowInPhase(uint8_t* target, size_t t, const uint8_t* source, size_t s, 
   if (width & 1) SetNibble(target, t + 2 * bytes, GetNibble(source, s + 2 * bytes));
 }
 
-void CopyRowByNibbles(uint8_t* target, size_t t, const uint8_t* source, size_t s, int width) {
-  for (int i = 0; i < width; ++i) SetNibble(target, t + i, GetNibble(source, s + i));
+// One row whose source starts on the other nibble phase: after an odd
+// leading nibble, each target byte takes the low nibble of one source byte
+// and the high nibble of the next.
+void CopyRowAcrossPhase(uint8_t* target, size_t t, const uint8_t* source, size_t s, int width) {
+  if (t & 1) {
+    SetNibble(target, t++, GetNibble(source, s++));
+    --width;
+  }
+  uint8_t* out = target + t / 2;
+  const uint8_t* in = source + s / 2;
+  const int bytes = width / 2;
+  for (int k = 0; k < bytes; ++k) out[k] = static_cast<uint8_t>(in[k] << 4 | in[k + 1] >> 4);
+  if (width & 1) SetNibble(target, t + 2 * bytes, GetNibble(source, s + 2 * bytes));
 }
 
 int Wrap(int v, int size) {
@@ -57,7 +68,7 @@ void BlitOpaque4(uint8_t* target, size_t target_nibble, const uint8_t* source, s
     if ((t & 1) == (s & 1)) {
       CopyRowInPhase(target, t, source, s, width);
     } else {
-      CopyRowByNibbles(target, t, source, s, width);
+      CopyRowAcrossPhase(target, t, source, s, width);
     }
   }
 }
