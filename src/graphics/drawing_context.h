@@ -15,7 +15,7 @@
 #include "graphics/image_list.h"
 #include "graphics/pen_pattern.h"
 
-class Font;
+struct Font;
 struct LineState;
 
 // The colour registers of a surface, each a grey 0..15 resolved when set.
