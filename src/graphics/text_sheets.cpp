@@ -27,6 +27,14 @@ void Clear(GraphicsPort& port, int grey) {
   port.context()->FillRect(0, 0, kSize - 1, kSize - 1, static_cast<uint8_t>(grey));
 }
 
+// Light text with a black halo and a black shadow.
+void StyleColours(GraphicsPort& port) {
+  SetGrey(port, kSlotText, 15);
+  SetGrey(port, kSlotHalo, 0);
+  SetGrey(port, kSlotShadowText, 15);
+  SetGrey(port, kSlotShadow, 0);
+}
+
 // "nn: " and the sample in font nn at (x, y); returns the font's height.
 int FontLine(GraphicsPort& port, int font, int x, int y, const char* sample, uint32_t flags) {
   SetFont(*port.context(), font);
@@ -72,15 +80,18 @@ void DrawFontSheet(GraphicsPort& port) {
 }
 
 void DrawFigureFontSheet(GraphicsPort& port) {
-  Clear(port, 0);
-  SetGrey(port, kSlotText, 15);
+  Clear(port, 6);
+  StyleColours(port);
+  // Each figure font plain, outlined and shadowed.
   int y = 2;
-  for (int font : {22, 23, 24, 25, 26}) {
-    const char* sample = font == 24 ? "AB 90\xB0 \xC4\xC5\xD8 Z" : (font == 25 ? "+1,2/3.4" : "12:34.5-");
-    y += FontLine(port, font, 4, y, sample, 0) + 4;
+  for (int font : {22, 23, 24, 25, 26, 27}) {
+    const char* sample = font == 24 ? "A0\xB0\xC4" : (font == 25 ? "+1,2" : (font >= 26 ? "8." : "12:3"));
+    SetFont(*port.context(), font);
+    const uint32_t styles[3] = {0, kTextHalo, kTextShadow};
+    const int step = font == 27 ? 156 : 160;
+    for (int k = 0; k < 3; ++k) DrawText(*port.context(), 4 + k * step, y, String(sample), styles[k], 0);
+    y += FontAt(font)->height + 2;
   }
-  SetFont(*port.context(), 27);
-  DrawText(*port.context(), 4, y, String("3:09.6"), 0, 0);
 }
 
 void DrawRussianFontSheet(GraphicsPort& port) {
@@ -94,20 +105,20 @@ void DrawRussianFontSheet(GraphicsPort& port) {
 
 void DrawTextStyleSheet(GraphicsPort& port) {
   Clear(port, 6);
-  SetGrey(port, kSlotText, 15);
-  SetGrey(port, kSlotHalo, 0);
-  SetGrey(port, kSlotShadowText, 15);
-  SetGrey(port, kSlotShadow, 0);
-  int y = 3;
-  for (int font : {2, 3, 4, 5, 8, 9, 10, 11, 12, 14, 15, 19, 21, 29, 32, 33}) {
+  StyleColours(port);
+  // Every text font outlined and shadowed, in Latin-1 and, where the font
+  // has a second page, in Russian.
+  int y = 2;
+  for (int font : kTextFonts) {
     const Font* f = FontAt(font);
     SetFont(*port.context(), font);
-    DrawText(*port.context(), 4, y + 2, String(font == 32 ? "Halo Ab 1" : "Halo \xC4g 12"), kTextHalo, 0);
-    DrawText(*port.context(), 160, y + 2, String(font == 32 ? "Shadow Ab" : "Shadow \xC9y 3"), kTextShadow, 0);
+    DrawText(*port.context(), 4, y + 2, String("Halo \xC4g"), kTextHalo, 0);
+    DrawText(*port.context(), 150, y + 2, String("\xC9y 3"), kTextShadow, 0);
     if (f->HasPage(1)) {
-      DrawText(*port.context(), 320, y + 2, String("|1|\xCC\xEE\xF0\xE5 \xA8\xB8"), kTextHalo | kTextShadow, 0);
+      DrawText(*port.context(), 250, y + 2, String("|1|\xCC\xEE\xF0\xE5"), kTextHalo, 0);
+      DrawText(*port.context(), 380, y + 2, String("|1|\xD9\xE8\xF2"), kTextShadow, 0);
     }
-    y += f->height + 5;
+    y += f->height + 4;
   }
 }
 

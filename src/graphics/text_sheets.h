@@ -7,7 +7,7 @@
 
 // Every text font, one line each, plain, on page 0 (Latin-1).
 void DrawFontSheet(GraphicsPort& port);
-// The figure fonts 22 to 27.
+// The figure fonts 22 to 27, plain, outlined and shadowed.
 void DrawFigureFontSheet(GraphicsPort& port);
 // Every font with a second page in Russian (page 1, Windows-1251 layout).
 void DrawRussianFontSheet(GraphicsPort& port);

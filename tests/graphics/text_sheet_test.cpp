@@ -13,7 +13,7 @@ TEST(TextSheets, TextFonts) {
 }
 
 TEST(TextSheets, FigureFonts) {
-  graphics_test::ExpectSheet(&DrawFigureFontSheet, "figure_fonts", 0xeaa5349af71764b4ull);
+  graphics_test::ExpectSheet(&DrawFigureFontSheet, "figure_fonts", 0x9886c50a8b66ddc9ull);
 }
 
 TEST(TextSheets, RussianFonts) {
@@ -21,7 +21,7 @@ TEST(TextSheets, RussianFonts) {
 }
 
 TEST(TextSheets, HaloAndShadow) {
-  graphics_test::ExpectSheet(&DrawTextStyleSheet, "text_styles", 0x8339e8267c639393ull);
+  graphics_test::ExpectSheet(&DrawTextStyleSheet, "text_styles", 0x3cff8fef7d1cff47ull);
 }
 
 TEST(TextSheets, Layout) {
