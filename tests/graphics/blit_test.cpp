@@ -330,6 +330,27 @@ TEST(DrawRingText, AcrossTheRightEdgeContinuesAtTheLeft) {
   EXPECT_GT(ink, 5);  // some of it did wrap
 }
 
+TEST(DrawRingImage, WrapsAcrossBothEdgesWithMarksInPenAndFill) {
+  int32_t list = 9;
+  ASSERT_EQ(ReserveImageList(&list, 1, 0), 0);
+  // Palette indices: 16 + g is grey g, 255 transparent, 254 and 253 the marks.
+  static const uint8_t kPixels[] = {16 + 5, 254, 255, 253, 16 + 6, 16 + 7};
+  int32_t index = 0;
+  ASSERT_EQ(SetImageConverted(&list, &index, Bitmap8(PackSize(3, 2), kPixels), PackSize(1, 1)), 0);
+  Canvas ring(5, 4);
+  ring.SetGrey(kSlotPen, 12);
+  ring.SetGrey(kSlotFill, 13);
+  ring.port.SetImageList(9);
+  Point at{9, -1};  // (4, 3) on the ring; the origin is not used
+  ring.port.DrawRingImage(&at, 0);
+  EXPECT_EQ(ring.Picture(), Pic(R"(
+      67..D
+      .....
+      .....
+      C...5
+  )"));
+}
+
 TEST(ScrollRect, MovesRowsAndLeavesWhatTheMoveUncovers) {
   Canvas c(4, 120);
   for (int y = 0; y < 120; ++y) c.context().FillRect(0, y, 3, y, static_cast<uint8_t>(y % 16));
