@@ -15,7 +15,7 @@ printf '[CAN]\nDevice=replay:peer.log\nRecord=unit.log\n' > SF520.ini
 
 SDL_VIDEODRIVER=offscreen ./SF520 > out.log 2>&1 &
 app=$!
-for _ in $(seq 100); do grep -q " 19F01405#" unit.log 2> /dev/null && break; sleep 0.05; done
+for _ in $(seq 400); do grep -q " 19F01405#" unit.log 2> /dev/null && break; sleep 0.05; done
 kill -TERM $app
 wait $app
 

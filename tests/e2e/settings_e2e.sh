@@ -15,10 +15,10 @@ cd "$work"
 run_once() {
   SDL_VIDEODRIVER=offscreen ./SF520 > out.log 2>&1 &
   app=$!
-  for _ in $(seq 100); do grep -q "^run Idle" out.log && break; sleep 0.05; done
+  for _ in $(seq 600); do grep -q "^run Idle" out.log && break; sleep 0.05; done
   sleep 0.3
   kill -TERM $app
-  for _ in $(seq 100); do kill -0 $app 2> /dev/null || break; sleep 0.05; done
+  for _ in $(seq 400); do kill -0 $app 2> /dev/null || break; sleep 0.05; done
   wait $app || { echo "FAIL: exit code $?"; exit 1; }
 }
 

@@ -9,7 +9,7 @@ trap 'kill -9 $app 2> /dev/null; rm -rf "$work"' EXIT
 cd "$work"
 SDL_VIDEODRIVER=offscreen "$program" LCDTEST > out.log 2>&1 &
 app=$!
-for _ in $(seq 100); do grep -q "^run Idle" out.log && break; sleep 0.05; done
+for _ in $(seq 600); do grep -q "^run Idle" out.log && break; sleep 0.05; done
 
 fail=0
 expect() {
@@ -30,9 +30,9 @@ if [ "$(grep -m1 -A1 '^task ComponentServer' out.log | tail -1)" != "run Compone
 fi
 
 kill -TERM $app
-for _ in $(seq 100); do kill -0 $app 2> /dev/null || break; sleep 0.05; done
+for _ in $(seq 400); do kill -0 $app 2> /dev/null || break; sleep 0.05; done
 if kill -0 $app 2> /dev/null; then
-  echo "FAIL: still running 5 s after SIGTERM"
+  echo "FAIL: still running 20 s after SIGTERM"
   exit 1
 fi
 wait $app

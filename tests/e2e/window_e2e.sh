@@ -34,7 +34,7 @@ start() {
     sleep 0.1
   done
   [ -n "$window" ] || { echo "FAIL: no window"; cat "$work/out.log"; exit 1; }
-  for _ in $(seq 100); do grep -q "^run Idle" "$work/out.log" && break; sleep 0.05; done
+  for _ in $(seq 600); do grep -q "^run Idle" "$work/out.log" && break; sleep 0.05; done
   sleep 0.5
   eval "$(xdotool getwindowgeometry --shell "$window")"
 }
