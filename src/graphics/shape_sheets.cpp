@@ -1,3 +1,4 @@
+#include "graphics/sheet_canvas.h"
 #include "graphics/shape_sheets.h"
 
 #include "foundation/string.h"
@@ -9,24 +10,17 @@ namespace {
 
 constexpr int kSize = 480;
 
-void SetGrey(GraphicsPort& port, int slot, int grey) { port.SetColourIndex(slot, 16 + grey); }
-
-void Clear(GraphicsPort& port, int grey) {
-  Rect whole{0, 0, kSize - 1, kSize - 1};
-  port.SetClipRect(&whole);
-  port.context()->FillRect(0, 0, kSize - 1, kSize - 1, static_cast<uint8_t>(grey));
-}
 
 void ShapeColours(GraphicsPort& port) {
-  SetGrey(port, kSlotPen, 15);
-  SetGrey(port, kSlotText, 15);
-  SetGrey(port, kSlotFill, 9);
-  SetGrey(port, kSlotBevel6, 3);
-  SetGrey(port, kSlotBevel7, 12);
-  SetGrey(port, kSlotBevel8, 5);
-  SetGrey(port, kSlotBevel9, 14);
-  SetGrey(port, kSlotBoxFill11, 7);
-  SetGrey(port, kSlotBoxFill13, 11);
+  SetSheetGrey(port, kSlotPen, 15);
+  SetSheetGrey(port, kSlotText, 15);
+  SetSheetGrey(port, kSlotFill, 9);
+  SetSheetGrey(port, kSlotBevel6, 3);
+  SetSheetGrey(port, kSlotBevel7, 12);
+  SetSheetGrey(port, kSlotBevel8, 5);
+  SetSheetGrey(port, kSlotBevel9, 14);
+  SetSheetGrey(port, kSlotBoxFill11, 7);
+  SetSheetGrey(port, kSlotBoxFill13, 11);
 }
 
 void Label(GraphicsPort& port, int x, int y, int number) {
@@ -37,7 +31,7 @@ void Label(GraphicsPort& port, int x, int y, int number) {
 }  // namespace
 
 void DrawBoxSheet(GraphicsPort& port) {
-  Clear(port, 1);
+  ClearSheet(port, 1);
   ShapeColours(port);
   for (int style = 0; style <= 26; ++style) {
     int column = style % 6;
@@ -57,7 +51,7 @@ void DrawBoxSheet(GraphicsPort& port) {
 }
 
 void DrawCircleSheet(GraphicsPort& port) {
-  Clear(port, 1);
+  ClearSheet(port, 1);
   ShapeColours(port);
   port.SetPenPattern(0x3, 4);
   // Each in a cell of its own: styles 6 and 7 fill what of the clip

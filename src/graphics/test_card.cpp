@@ -1,3 +1,4 @@
+#include "graphics/sheet_canvas.h"
 #include "graphics/test_card.h"
 
 #include "foundation/trigonometry.h"
@@ -10,13 +11,6 @@ namespace {
 
 constexpr int kSize = 480;
 
-void SetGrey(GraphicsPort& port, int slot, int grey) { port.SetColourIndex(slot, 16 + grey); }
-
-void Clear(GraphicsPort& port, int grey) {
-  Rect whole{0, 0, kSize - 1, kSize - 1};
-  port.SetClipRect(&whole);
-  port.context()->FillRect(0, 0, kSize - 1, kSize - 1, static_cast<uint8_t>(grey));
-}
 
 void Polygon(GraphicsPort& port, std::initializer_list<Point> vertices, bool pattern = false) {
   port.BeginContour(pattern);
@@ -48,17 +42,17 @@ void PaintPaletteImage(DrawingContext& context, const BuiltinImage& image, int x
 }  // namespace
 
 void DrawLineStyleSheet(GraphicsPort& port) {
-  Clear(port, 0);
-  SetGrey(port, kSlotPatternOff, 6);
+  ClearSheet(port, 0);
+  SetSheetGrey(port, kSlotPatternOff, 6);
   for (int style = 0; style < DrawingContext::kLineStyles; ++style) {
     int left = (style % 4) * 120;
     int top = (style / 4) * 96;
     Rect cell{static_cast<int16_t>(left + 2), static_cast<int16_t>(top + 2), static_cast<int16_t>(left + 117),
               static_cast<int16_t>(top + 93)};
     port.SetClipRect(&cell);
-    SetGrey(port, kSlotPen, 3);
+    SetSheetGrey(port, kSlotPen, 3);
     port.DrawHLine(cell.x1, cell.y1, cell.x2);
-    SetGrey(port, kSlotPen, 15);
+    SetSheetGrey(port, kSlotPen, 15);
     port.SetPenPattern(0x0F3F, 16);
     port.SetMarkerSize(6);
     port.SetMarkerPhase(0);
@@ -74,7 +68,7 @@ void DrawLineStyleSheet(GraphicsPort& port) {
   // The last cell: wide lines at several angles, round-ended and capped.
   Rect last{362, 386, 477, 477};
   port.SetClipRect(&last);
-  SetGrey(port, kSlotPen, 9);
+  SetSheetGrey(port, kSlotPen, 9);
   port.SetMarkerSize(7);
   port.DrawLine(372, 400, 466, 400, kLineWide, true, false);
   port.DrawLine(372, 416, 466, 440, kLineWide, true, true);
@@ -83,8 +77,8 @@ void DrawLineStyleSheet(GraphicsPort& port) {
 }
 
 void DrawPolygonSheet(GraphicsPort& port) {
-  Clear(port, 2);
-  SetGrey(port, kSlotFill, 13);
+  ClearSheet(port, 2);
+  SetSheetGrey(port, kSlotFill, 13);
   port.BeginPolygon();
   Polygon(port, {{20, 20}, {140, 40}, {60, 140}});
   Polygon(port, {{240, 10}, {275, 120}, {180, 50}, {300, 50}, {205, 120}});  // self-intersecting star
@@ -92,7 +86,7 @@ void DrawPolygonSheet(GraphicsPort& port) {
   Polygon(port, {{360, 50}, {440, 50}, {440, 110}, {360, 110}});  // hole
   port.FillPolygon();
 
-  SetGrey(port, kSlotFill, 8);
+  SetSheetGrey(port, kSlotFill, 8);
   port.BeginPolygon();
   Polygon(port, {{-60, 170}, {150, 160}, {170, 300}, {40, 250}, {-100, 330}});  // past the left edge
   Polygon(port, {{200, 170}, {230, 300}, {260, 180}, {290, 300}, {320, 170}, {290, 230}, {260, 160}, {230, 230}});
@@ -109,7 +103,7 @@ void DrawPolygonSheet(GraphicsPort& port) {
     Polygon(port, {{20, 350}, {220, 340}, {240, 470}, {120, 420}, {10, 470}}, true);
     port.FillPolygon();
   }
-  SetGrey(port, kSlotFill, 15);
+  SetSheetGrey(port, kSlotFill, 15);
   port.BeginPolygon();
   Polygon(port, {{300, 350}, {301, 351}, {300, 352}});  // tiny
   Polygon(port, {{320, 340}, {470, 345}, {330, 360}});  // thin sliver
@@ -118,7 +112,7 @@ void DrawPolygonSheet(GraphicsPort& port) {
 }
 
 void DrawImageListSheet(GraphicsPort& port) {
-  Clear(port, 6);
+  ClearSheet(port, 6);
   const ImageList& list = TheDisplay().lists[0];
   int x = 8;
   int y = 8;
@@ -156,12 +150,12 @@ void DrawImageListSheet(GraphicsPort& port) {
 }
 
 void DrawTestCard(GraphicsPort& port) {
-  Clear(port, 0);
+  ClearSheet(port, 0);
   // The 16 greys as bars across the middle.
   for (int grey = 0; grey < 16; ++grey) {
     port.context()->FillRect(grey * 30, 180, grey * 30 + 29, 299, static_cast<uint8_t>(grey));
   }
-  SetGrey(port, kSlotPen, 15);
+  SetSheetGrey(port, kSlotPen, 15);
   port.DrawLine(0, 0, kSize - 1, 0, 0, false, false);
   port.DrawLine(0, kSize - 1, kSize - 1, kSize - 1, 0, false, false);
   port.DrawLine(0, 0, 0, kSize - 1, 0, false, false);
@@ -176,7 +170,7 @@ void DrawTestCard(GraphicsPort& port) {
     port.DrawLine(475, 475, 475 - dx, 475 - dy, 0, true, false);
   }
   // A wide ring of round wide lines and a filled star in the middle.
-  SetGrey(port, kSlotPen, 11);
+  SetSheetGrey(port, kSlotPen, 11);
   port.SetMarkerSize(7);
   for (int angle = 0; angle < 360; angle += 30) {
     int x1 = 240 + (IntCosDeg(angle) * 110 >> 16);
@@ -185,12 +179,12 @@ void DrawTestCard(GraphicsPort& port) {
     int y2 = 100 + (IntSinDeg(angle + 30) * 70 >> 16);
     port.DrawLine(x1, y1, x2, y2, 8, true, false);
   }
-  SetGrey(port, kSlotFill, 13);
+  SetSheetGrey(port, kSlotFill, 13);
   port.BeginPolygon();
   Polygon(port, {{240, 45}, {270, 150}, {180, 85}, {300, 85}, {210, 150}});
   port.FillPolygon();
   // Dashed and marked lines under the bars.
-  SetGrey(port, kSlotPatternOff, 4);
+  SetSheetGrey(port, kSlotPatternOff, 4);
   port.SetPenPattern(0x0F, 8);
   port.DrawLine(40, 330, 440, 330, 4, true, false);
   port.SetMarkerPhase(0);

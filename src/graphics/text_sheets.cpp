@@ -1,3 +1,4 @@
+#include "graphics/sheet_canvas.h"
 #include "graphics/text_sheets.h"
 
 #include <initializer_list>
@@ -19,20 +20,13 @@ constexpr const char* kRussian =
     "|1|\xC3\xEB\xF3\xE1\xE8\xED\xE0 12.5 \xEC, \xF2\xE5\xEC\xEF\xE5\xF0\xE0\xF2\xF3\xF0\xE0 \xE2\xEE\xE4\xFB \xA8\xB8";
 constexpr int kTextFonts[] = {2, 3, 4, 5, 8, 9, 10, 11, 12, 13, 14, 15, 18, 19, 20, 21, 29, 31, 32, 33};
 
-void SetGrey(GraphicsPort& port, int slot, int grey) { port.SetColourIndex(slot, 16 + grey); }
-
-void Clear(GraphicsPort& port, int grey) {
-  Rect whole{0, 0, kSize - 1, kSize - 1};
-  port.SetClipRect(&whole);
-  port.context()->FillRect(0, 0, kSize - 1, kSize - 1, static_cast<uint8_t>(grey));
-}
 
 // Light text with a black halo and a black shadow.
 void StyleColours(GraphicsPort& port) {
-  SetGrey(port, kSlotText, 15);
-  SetGrey(port, kSlotHalo, 0);
-  SetGrey(port, kSlotShadowText, 15);
-  SetGrey(port, kSlotShadow, 0);
+  SetSheetGrey(port, kSlotText, 15);
+  SetSheetGrey(port, kSlotHalo, 0);
+  SetSheetGrey(port, kSlotShadowText, 15);
+  SetSheetGrey(port, kSlotShadow, 0);
 }
 
 // "nn: " and the sample in font nn at (x, y); returns the font's height.
@@ -73,14 +67,14 @@ int ChartLabelLine(GraphicsPort& port, int32_t font, int x, int y, const char* t
 }  // namespace
 
 void DrawFontSheet(GraphicsPort& port) {
-  Clear(port, 0);
-  SetGrey(port, kSlotText, 15);
+  ClearSheet(port, 0);
+  SetSheetGrey(port, kSlotText, 15);
   int y = 4;
   for (int font : kTextFonts) y += FontLine(port, font, 4, y, kLatin, 0) + 2;
 }
 
 void DrawFigureFontSheet(GraphicsPort& port) {
-  Clear(port, 6);
+  ClearSheet(port, 6);
   StyleColours(port);
   // Each figure font plain, outlined and shadowed.
   int y = 2;
@@ -95,8 +89,8 @@ void DrawFigureFontSheet(GraphicsPort& port) {
 }
 
 void DrawRussianFontSheet(GraphicsPort& port) {
-  Clear(port, 0);
-  SetGrey(port, kSlotText, 15);
+  ClearSheet(port, 0);
+  SetSheetGrey(port, kSlotText, 15);
   int y = 4;
   for (int font : {2, 3, 4, 5, 8, 9, 10, 11, 12, 13, 14, 15, 18, 19, 20, 21, 29}) {
     y += FontLine(port, font, 4, y, kRussian, 0) + 3;
@@ -104,7 +98,7 @@ void DrawRussianFontSheet(GraphicsPort& port) {
 }
 
 void DrawTextStyleSheet(GraphicsPort& port) {
-  Clear(port, 6);
+  ClearSheet(port, 6);
   StyleColours(port);
   // Every text font outlined and shadowed, in Latin-1 and, where the font
   // has a second page, in Russian.
@@ -123,10 +117,10 @@ void DrawTextStyleSheet(GraphicsPort& port) {
 }
 
 void DrawTextLayoutSheet(GraphicsPort& port) {
-  Clear(port, 0);
+  ClearSheet(port, 0);
   DrawingContext& context = *port.context();
-  SetGrey(port, kSlotText, 15);
-  SetGrey(port, kSlotPen, 5);
+  SetSheetGrey(port, kSlotText, 15);
+  SetSheetGrey(port, kSlotPen, 5);
   // Placing flags about the cross of a point, in font 12.
   SetFont(context, 12);
   const uint32_t placings[] = {0, kTextCentreX | kTextCentreY, kTextRightEnd | kTextBottomEnd, kTextBaseline,
@@ -139,7 +133,7 @@ void DrawTextLayoutSheet(GraphicsPort& port) {
     x += 78;
   }
   // Turned text about a centre: a font with turned glyphs and one without.
-  SetGrey(port, kSlotHalo, 4);
+  SetSheetGrey(port, kSlotHalo, 4);
   int cx = 120;
   for (int font : {10, 4}) {
     SetFont(context, font);
@@ -156,19 +150,19 @@ void DrawTextLayoutSheet(GraphicsPort& port) {
   String help("Press ENTER to accept the new range, or EXIT to leave the page with no changes made to it.");
   TextSize size;
   String wrapped = FontAt(3)->WrapText(help, 200, &size);
-  SetGrey(port, kSlotBoxFill11, 3);
+  SetSheetGrey(port, kSlotBoxFill11, 3);
   port.DrawHLine(260, 318, 460);
   DrawText(context, 260, 320, wrapped, 0, 0);
-  SetGrey(port, kSlotBoxFill13, 9);
-  SetGrey(port, kSlotTextFlag10, 15);
-  SetGrey(port, kSlotTextFlag12, 0);
+  SetSheetGrey(port, kSlotBoxFill13, 9);
+  SetSheetGrey(port, kSlotTextFlag10, 15);
+  SetSheetGrey(port, kSlotTextFlag12, 0);
   SetFont(context, 11);
   DrawTextWithSelection(context, 260, 420, String("Range 120 ft"), kTextFlagColours, 6, 8);
   DrawTextWithSelection(context, 260, 450, String("Range 120 ft"), kTextFlagColours | kTextAltColour, 0, 4);
 }
 
 void DrawCalloutSheet(GraphicsPort& port) {
-  Clear(port, 4);
+  ClearSheet(port, 4);
   Rect whole{0, 0, kSize - 1, kSize - 1};
   // Anchors as frames, their callouts beside them: right of and above the
   // anchor, flush with the right edge, below an anchor in the top rows.
@@ -176,7 +170,7 @@ void DrawCalloutSheet(GraphicsPort& port) {
   const char* texts[] = {"Sets the depth range", "Flush with the right edge", "Below an anchor at the top"};
   for (int i = 0; i < 3; ++i) {
     const Rect& a = anchors[i];
-    SetGrey(port, kSlotPen, 10);
+    SetSheetGrey(port, kSlotPen, 10);
     port.DrawBox(a.x1, a.y1, a.x2, a.y2, kBoxFrame);
     DrawTextBox(port, String(texts[i]), At(a.x1, a.y1), At(a.x2, a.y2), i == 1 ? 9 : 12);
     port.SetClipRect(&whole);
@@ -196,20 +190,20 @@ void DrawTestCardText(GraphicsPort& port) {
   // The number of each grey on its bar, dark on the light ones.
   SetFont(context, 9);
   for (int grey = 0; grey < 16; ++grey) {
-    SetGrey(port, kSlotText, grey < 9 ? 15 : 0);
+    SetSheetGrey(port, kSlotText, grey < 9 ? 15 : 0);
     DrawText(context, grey * 30 + 15, 186, String(grey), kTextCentreX, 0);
   }
   // A title between the bars and the dashed line, outlined.
-  SetGrey(port, kSlotText, 15);
-  SetGrey(port, kSlotHalo, 0);
+  SetSheetGrey(port, kSlotText, 15);
+  SetSheetGrey(port, kSlotHalo, 0);
   SetFont(context, 12);
   DrawText(context, 240, 313, String("Sonar 480 x 480, 16 greys"), kTextCentreX | kTextCentreY | kTextHalo, 0);
   // Boxes and a callout in the free space at the bottom.
-  SetGrey(port, kSlotFill, 9);
-  SetGrey(port, kSlotBevel6, 3);
-  SetGrey(port, kSlotBevel7, 12);
-  SetGrey(port, kSlotBevel8, 5);
-  SetGrey(port, kSlotBevel9, 14);
+  SetSheetGrey(port, kSlotFill, 9);
+  SetSheetGrey(port, kSlotBevel6, 3);
+  SetSheetGrey(port, kSlotBevel7, 12);
+  SetSheetGrey(port, kSlotBevel8, 5);
+  SetSheetGrey(port, kSlotBevel9, 14);
   port.DrawBox(160, 432, 196, 470, kBoxRaised);
   port.DrawBox(284, 432, 320, 470, kBoxSunken);
   port.DrawBox(204, 456, 276, 472, kBoxTwoToneAcross);

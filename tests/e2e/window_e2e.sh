@@ -62,8 +62,8 @@ fi
 xdotool windowfocus --sync "$window" 2> /dev/null
 xdotool key Return F1 a
 xdotool mousemove $((X + 830)) $((Y + 550)) click 1
-sleep 0.5
 for want in "key down 6" "key up 6" "key down 8" "key up 8" "key down 9" "key down 11" "key up 11"; do
+  for _ in $(seq 100); do grep -qx "$want" "$work/out.log" && break; sleep 0.1; done
   grep -qx "$want" "$work/out.log" || { echo "FAIL: '$want' did not reach the firmware"; fail=1; }
 done
 

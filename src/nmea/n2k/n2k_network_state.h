@@ -79,6 +79,13 @@ struct N2kHandleState {
 
 namespace n2k_internal {
 
+// Control bytes of the transport protocol's connection management (TP.CM).
+constexpr uint8_t kRequestToSend = 16;
+constexpr uint8_t kClearToSend = 17;
+constexpr uint8_t kEndOfMessageAck = 19;
+constexpr uint8_t kBroadcastAnnounce = 32;
+constexpr uint8_t kAbort = 255;
+
 N2kHandleState& Handle();
 bool Initialised();
 

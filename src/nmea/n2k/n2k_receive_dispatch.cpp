@@ -12,13 +12,6 @@
 namespace n2k_internal {
 namespace {
 
-// TP.CM control bytes.
-constexpr uint8_t kRequestToSend = 16;
-constexpr uint8_t kClearToSend = 17;
-constexpr uint8_t kEndOfMessageAck = 19;
-constexpr uint8_t kBroadcastAnnounce = 32;
-constexpr uint8_t kAbort = 255;
-
 N2kFrame TakeApart(const CanFrame& can) {
   N2kFrame frame;
   frame.priority = static_cast<uint8_t>((can.identifier >> 26) & 7);

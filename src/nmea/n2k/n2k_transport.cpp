@@ -15,12 +15,6 @@
 namespace n2k_internal {
 namespace {
 
-constexpr uint8_t kRequestToSend = 16;
-constexpr uint8_t kClearToSend = 17;
-constexpr uint8_t kEndOfMessageAck = 19;
-constexpr uint8_t kBroadcastAnnounce = 32;
-constexpr uint8_t kAbort = 255;
-
 constexpr uint8_t kTransportPriority = 6;
 constexpr uint8_t kPacketPayload = 7;
 
