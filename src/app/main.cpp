@@ -1,7 +1,6 @@
-#include <unistd.h>
-
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -61,5 +60,5 @@ int main(int argc, char** argv) {
   std::printf("stopped\n");
   std::fflush(stdout);
   // Task threads still run: end without destroying static objects.
-  _exit(result);
+  std::_Exit(result);
 }
