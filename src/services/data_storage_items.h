@@ -64,6 +64,22 @@ class SettingsItems {
   // Fields 0 .. count - 1 exist; 0 for an absent item.
   uint16_t FieldCount(uint32_t item) const;
 
+  // Calls visit(item, field, bytes, n) for every field, items in ascending
+  // order (an empty field with null bytes and n 0).
+  template <class Visit>
+  void ForEachField(Visit visit) const {
+    for (uint16_t position = 0; position < Count(); ++position) {
+      uint32_t item = 0;
+      ItemAt(position, &item);
+      for (uint16_t field = 0; field < FieldCount(item); ++field) {
+        const uint8_t* bytes = nullptr;
+        int32_t n = 0;
+        ReadField(item, field, &bytes, &n);
+        visit(item, field, bytes, n);
+      }
+    }
+  }
+
   // 0, or kResetRequested once a one-byte non-zero Demo Mode flag was stored.
   uint16_t ResetRequest() const { return reset_request_; }
   void ClearResetRequest() { reset_request_ = 0; }

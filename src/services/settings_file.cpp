@@ -99,17 +99,10 @@ bool WriteHeader(BankStream& out, const LayoutTable& layout) {
 }
 
 void WriteRecords(BankStream& out, const SettingsItems& items) {
-  for (uint16_t position = 0; position < items.Count(); ++position) {
-    uint32_t item = 0;
-    items.ItemAt(position, &item);
-    for (uint16_t field = 0; field < items.FieldCount(item); ++field) {
-      const uint8_t* bytes = nullptr;
-      int32_t n = 0;
-      items.ReadField(item, field, &bytes, &n);
-      out.WriteU32(item).WriteU16(field).WriteI16(static_cast<int16_t>(n));
-      out.WriteBytes(bytes, n);
-    }
-  }
+  items.ForEachField([&out](uint32_t item, uint16_t field, const uint8_t* bytes, int32_t n) {
+    out.WriteU32(item).WriteU16(field).WriteI16(static_cast<int16_t>(n));
+    out.WriteBytes(bytes, n);
+  });
 }
 
 // ---- reading ----

@@ -69,19 +69,12 @@ void DescribeLayout(std::string& out, const LayoutTable& layout) {
 }
 
 void DescribeItems(std::string& out, const SettingsItems& items) {
-  for (uint16_t position = 0; position < items.Count(); ++position) {
-    uint32_t item = 0;
-    items.ItemAt(position, &item);
-    for (uint16_t field = 0; field < items.FieldCount(item); ++field) {
-      const uint8_t* bytes = nullptr;
-      int32_t n = 0;
-      items.ReadField(item, field, &bytes, &n);
-      Append(out, "item %u field %u:", item, field);
-      if (n == 0) out += " empty";
-      for (int32_t i = 0; i < n; ++i) Append(out, " %02X", bytes[i]);
-      out += "\n";
-    }
-  }
+  items.ForEachField([&out](uint32_t item, uint16_t field, const uint8_t* bytes, int32_t n) {
+    Append(out, "item %u field %u:", item, field);
+    if (n == 0) out += " empty";
+    for (int32_t i = 0; i < n; ++i) Append(out, " %02X", bytes[i]);
+    out += "\n";
+  });
 }
 
 const char* EndText(settings_file::BankEnd end) {
