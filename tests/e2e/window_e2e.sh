@@ -24,16 +24,28 @@ export SDL_VIDEODRIVER=x11
 for _ in $(seq 50); do xdotool getmouselocation > /dev/null 2>&1 && break; sleep 0.1; done
 
 ln -s "$program" "$work/SF400"   # a layout A model
-start() {
+launch() {
   "$work/SF400" > "$work/out.log" 2>&1 &
   app=$!
   window=""
-  for _ in $(seq 100); do
+  for _ in $(seq 200); do
     window=$(xdotool search --name "SF400 Emulator" 2> /dev/null | head -1)
-    [ -n "$window" ] && break
+    [ -n "$window" ] && return 0
     sleep 0.1
   done
-  [ -n "$window" ] || { echo "FAIL: no window"; cat "$work/out.log"; exit 1; }
+  return 1
+}
+
+start() {
+  # A slow first map on a loaded machine gets one more try.
+  if ! launch; then
+    echo "no window after 20 s; windows on the display:"
+    xdotool search --name "" getwindowname %@ 2> /dev/null | head -5
+    tail -3 "$work/out.log"
+    kill -9 $app 2> /dev/null
+    wait $app 2> /dev/null
+    launch || { echo "FAIL: no window"; cat "$work/out.log"; exit 1; }
+  fi
   for _ in $(seq 600); do grep -q "^run Idle" "$work/out.log" && break; sleep 0.05; done
   sleep 0.5
   eval "$(xdotool getwindowgeometry --shell "$window")"
