@@ -7,6 +7,7 @@
 #include "build_settings.h"
 #include "graphics/test_card.h"
 #include "kernel/mailbox_registry.h"
+#include "kernel/task.h"
 #include "platform/lcd_panel.h"
 #include "platform/shell.h"
 #include "platform/shell_link.h"
@@ -55,7 +56,11 @@ int main(int argc, char** argv) {
   int row = FindProductRow(options.base_name);
   options.logo_text = row >= 0 ? build_settings::kProductTable[row].name : "";
   lcd::CreateFrameBuffer();
+  // The main thread is no task: it draws into the firmware inside the
+  // interrupt bracket, like every other thread that is not one.
+  Kernel::EnterInterrupt();
   PresentTestCard();
+  Kernel::LeaveInterrupt();
   int result = shell::ShellMain(options);
   std::printf("stopped\n");
   std::fflush(stdout);
