@@ -23,8 +23,10 @@ expect() {
 expect task "Idle ComponentServer Audio Sonar DataStorage EventGenerator GroupManager "
 expect server "KeyServer Tests Graphics MenuServer ModeServer Alarms "
 expect run "ComponentServer Audio Sonar DataStorage EventGenerator GroupManager Idle "
-# "ComponentServer" runs during the walk, before the next row is made.
-if [ "$(grep -m1 -A1 '^task ComponentServer' out.log | tail -1)" != "run ComponentServer" ]; then
+# "ComponentServer" runs during the walk, before the next row is made. Other
+# lines (the shell's own notices, printed by the main thread) may fall between.
+walk=$(grep -E '^(task|server|run) ' out.log)
+if [ "$(echo "$walk" | grep -m1 -A1 '^task ComponentServer' | tail -1)" != "run ComponentServer" ]; then
   echo "FAIL: ComponentServer did not run at once"
   fail=1
 fi
