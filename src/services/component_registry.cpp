@@ -7,6 +7,8 @@
 #include "kernel/mutex.h"
 #include "kernel/subscriber_list.h"
 
+#include <vector>
+
 namespace {
 
 constexpr uint32_t kNoticeTimeoutMs = 12000;
@@ -17,21 +19,19 @@ struct Provider {
   ProviderInfo info;
 };
 
+// Providers of one component in descending priority; the first is the head.
 struct ProviderList {
-  int count = 0;
-  Provider providers[ComponentRegistry::kProvidersPerComponent];
+  std::vector<Provider> providers;
 
-  const Provider* Head() const { return count > 0 ? &providers[0] : nullptr; }
+  int Count() const { return static_cast<int>(providers.size()); }
+  const Provider* Head() const { return providers.empty() ? nullptr : &providers.front(); }
   int Find(const MailboxAddress& address) const {
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < Count(); ++i) {
       if (providers[i].address == address) return i;
     }
     return -1;
   }
-  void RemoveAt(int index) {
-    for (int i = index; i + 1 < count; ++i) providers[i] = providers[i + 1];
-    --count;
-  }
+  void RemoveAt(int index) { providers.erase(providers.begin() + index); }
 };
 
 struct Registry {
@@ -87,15 +87,9 @@ uint32_t Subscribe(uint32_t component, uint32_t priority, const MailboxAddress& 
   bool had_head = list.Head() != nullptr;
   Provider before = had_head ? *list.Head() : Provider{};
   if (list.Find(provider) >= 0) return 0;
-  if (list.count == kProvidersPerComponent) {
-    DbgPrintf("Component %u: providers full", component);
-    return 0;
-  }
   int at = 0;
-  while (at < list.count && list.providers[at].priority > priority) ++at;
-  for (int i = list.count; i > at; --i) list.providers[i] = list.providers[i - 1];
-  list.providers[at] = {priority, provider, info};
-  ++list.count;
+  while (at < list.Count() && list.providers[at].priority > priority) ++at;
+  list.providers.insert(list.providers.begin() + at, Provider{priority, provider, info});
   NotifyWatchers(registry.presence_watchers, kProviderAvailable, component, &list.providers[at]);
   NotifyProviderChange(registry, component, before, had_head);
   return 0;
@@ -144,7 +138,7 @@ void WatchAll(uint32_t component, const MailboxAddress& watcher) {
   MutexGuard guard(registry.mutex);
   AddWatcher(registry.presence_watchers, component, watcher);
   const ProviderList& list = registry.lists[component];
-  for (int i = 0; i < list.count; ++i) SendNotice(watcher, kProviderAvailable, component, &list.providers[i]);
+  for (int i = 0; i < list.Count(); ++i) SendNotice(watcher, kProviderAvailable, component, &list.providers[i]);
 }
 
 void WatchRemovals(uint32_t component, const MailboxAddress& watcher) {
@@ -163,7 +157,7 @@ uint32_t CountProviders(uint32_t component, uint16_t* count) {
   if (component >= kComponentIdLimit) return 1;
   Registry& registry = TheRegistry();
   MutexGuard guard(registry.mutex);
-  *count = static_cast<uint16_t>(registry.lists[component].count);
+  *count = static_cast<uint16_t>(registry.lists[component].Count());
   return 0;
 }
 
@@ -174,7 +168,7 @@ uint32_t GetProvider(uint32_t component, uint32_t index, MailboxAddress* provide
   Registry& registry = TheRegistry();
   MutexGuard guard(registry.mutex);
   const ProviderList& list = registry.lists[component];
-  if (index >= static_cast<uint32_t>(list.count)) return 1;
+  if (index >= static_cast<uint32_t>(list.Count())) return 1;
   *provider = list.providers[index].address;
   *info = list.providers[index].info;
   return 0;

@@ -57,7 +57,6 @@ namespace ComponentRegistry {
 
 constexpr uint32_t kServerPriority = 128;
 constexpr int kWatcherCapacity = 50;
-constexpr int kProvidersPerComponent = 8;
 
 // Enters `provider` as a provider of `component`, in descending priority (the
 // newest first among equals); the head is the component's provider. 0, or 1

@@ -82,6 +82,33 @@ TEST(ComponentRegistryTest, EqualPriorityNewestBecomesTheProviderAndLowerChanges
   EXPECT_EQ(events[1], "1:3:" + second);
 }
 
+TEST(ComponentRegistryTest, ProvidersOfOneComponentAreNotLimitedAndStayInDescendingPriority) {
+  BootKernel([](uint32_t) {
+    constexpr int kProviders = 12;
+    Mailbox servers[kProviders];
+    for (int i = 0; i < kProviders; ++i) {
+      ComponentRegistry::Subscribe(kComponentAlarms, 100 + (i % 3) * 10, servers[i].Address(), {1, 0});
+    }
+    uint16_t count = 0;
+    ComponentRegistry::CountProviders(kComponentAlarms, &count);
+    g_log.Add("count " + std::to_string(count));
+    std::string order;
+    for (uint32_t index = 0; index < count; ++index) {
+      MailboxAddress provider;
+      ProviderInfo info;
+      ComponentRegistry::GetProvider(kComponentAlarms, index, &provider, &info);
+      for (int i = 0; i < kProviders; ++i) {
+        if (servers[i].Address() == provider) order += std::to_string(i) + " ";
+      }
+    }
+    g_log.Add(order);
+    g_done.release();
+  });
+  ASSERT_TRUE(WaitFor(g_done));
+  // Priorities 120 (11, 8, 5, 2), 110 (10, 7, 4, 1), 100 (9, 6, 3, 0): newest first among equals.
+  EXPECT_THAT(g_log.Events(), ElementsAre("count 12", "11 8 5 2 10 7 4 1 9 6 3 0 "));
+}
+
 TEST(ComponentProxyTest, RequestToAComponentWithoutProviderFailsAtOnce) {
   static std::atomic<uint32_t> result{0};
   BootKernel([](uint32_t) {
