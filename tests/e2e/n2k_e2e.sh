@@ -15,7 +15,11 @@ printf '[CAN]\nDevice=replay:peer.log\nRecord=unit.log\n' > SF520.ini
 
 SDL_VIDEODRIVER=offscreen ./SF520 > out.log 2>&1 &
 app=$!
-for _ in $(seq 400); do grep -q " 19F01405#" unit.log 2> /dev/null && break; sleep 0.05; done
+# Waits for the whole answer (19 frames, see below) before stopping the unit.
+for _ in $(seq 400); do
+  [ "$(grep -c " 19F01405#" unit.log 2> /dev/null)" -ge 19 ] && break
+  sleep 0.05
+done
 kill -TERM $app
 wait $app
 
