@@ -1,6 +1,7 @@
 #include "foundation/debug_trace.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -14,8 +15,9 @@ struct TraceRing {
   char lines[DebugTrace::kLines][DebugTrace::kLineBytes] = {};
   uint32_t head = 0;
   uint32_t tail = 0;
-  uint8_t task_timing_flag = 0;
-  uint8_t build_flag = 0;
+  // Read by the tick thread's flush before it takes the lock.
+  std::atomic<uint8_t> task_timing_flag{0};
+  std::atomic<uint8_t> build_flag{0};
   int32_t value_history[DebugTrace::kValueHistory] = {};
   DebugTrace::Sink sink;
 };

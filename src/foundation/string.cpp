@@ -241,7 +241,8 @@ void String::Insert(int index, FontChar c) { InsertRepeated(1, c, index); }
 
 void String::InsertRepeated(int count, FontChar c, int index) {
   if (count < 1) return;
-  FontChar* gap = OpenGap(index, std::min<int>(count, kMaxLength));
+  // Growth past the longest text is refused whole, as for every other insert.
+  FontChar* gap = OpenGap(index, count);
   if (gap) std::fill_n(gap, count, c);
 }
 

@@ -39,19 +39,20 @@ uint8_t CoefficientToByte(int32_t value) {
 
 RefPtr<uint8_t> DecodeWaveletColumn(RefPtr<uint8_t>* out, Stream* stream, uint32_t byte_count, uint32_t sample_count) {
   *out = nullptr;
-  uint32_t blocks = (sample_count + kWaveletBlock - 1) / kWaveletBlock;
-  std::vector<int32_t> coefficients(static_cast<size_t>(blocks) * kWaveletBlock, 0);
+  // A column the heap cannot hold is still read to its end, so that the
+  // stream stays in step, and decodes to nothing.
+  RefPtr<uint8_t> bytes = MakeRefArray<uint8_t>(sample_count);
+  uint32_t decoded_count = bytes ? sample_count : 0;
+  uint64_t blocks = (static_cast<uint64_t>(decoded_count) + kWaveletBlock - 1) / kWaveletBlock;
+  std::vector<int32_t> coefficients(blocks * kWaveletBlock, 0);
   uint32_t quantiser = 0;
   stream->ReadU32(quantiser);
   uint32_t code_bytes = byte_count > 4 ? byte_count - 4 : 0;
-  ReadCoefficients(stream, code_bytes, quantiser, coefficients.data(), sample_count);
-  for (uint32_t block = 0; block < blocks; ++block) {
+  ReadCoefficients(stream, code_bytes, quantiser, coefficients.data(), decoded_count);
+  for (uint64_t block = 0; block < blocks; ++block) {
     WaveletTransform(coefficients.data() + block * kWaveletBlock, kWaveletBlock, false);
   }
-  RefPtr<uint8_t> bytes = MakeRefArray<uint8_t>(sample_count);
-  if (bytes) {
-    for (uint32_t k = 0; k < sample_count; ++k) bytes[k] = CoefficientToByte(coefficients[k]);
-  }
+  for (uint32_t k = 0; k < decoded_count; ++k) bytes[k] = CoefficientToByte(coefficients[k]);
   *out = bytes;
   return bytes;
 }

@@ -223,6 +223,10 @@ TEST(StringEditingTest, GrowthPastTheLengthLimitIsRefused) {
   EXPECT_EQ(text.Length(), String::kMaxLength);
   EXPECT_EQ(text.At(String::kMaxLength - 1)->code, 'a');
   EXPECT_EQ((text + String("x")).Length(), String::kMaxLength) << "a sum is cut at the limit";
+
+  String short_text("ab");
+  short_text.InsertRepeated(40000, Latin('-'), 1);
+  EXPECT_EQ(short_text, String("ab")) << "a repeat longer than any text is refused whole";
 }
 
 TEST(StringEditingTest, ExhaustedHeapGivesEmptyStrings) {

@@ -142,4 +142,17 @@ TEST(WaveletColumnTest, ColumnOfTwoThousandSamplesDecodesWithinTheQuantiserStep)
   EXPECT_LE(total / static_cast<int>(sample_count), 6);
 }
 
+
+TEST(WaveletColumnTest, AColumnTooLargeForTheHeapDecodesToNothingAndIsReadToItsEnd) {
+  std::vector<uint8_t> stored;
+  PutU32(stored, 1000);
+  stored.insert(stored.end(), {64 + 10, 0x80 | 3, 64 - 5});
+  stored.push_back(0xEE);  // the next record
+  for (uint32_t samples : {0xFFFFFFFFu, 0xFFFFFC01u, 64u * 1024 * 1024}) {
+    int32_t read_position = 0;
+    EXPECT_TRUE(Decode(stored, 7, samples, &read_position).empty()) << samples;
+    EXPECT_EQ(read_position, 7) << samples;
+  }
+}
+
 }  // namespace
