@@ -26,14 +26,18 @@ run_once
 "$datdump" SF520.dat > first.txt
 grep -q "^item 1 field 0: 05 00 0A 00" first.txt || { echo "FAIL: item 1 not saved"; cat first.txt; exit 1; }
 
-python3 - SF520.dat <<'PY'
-import struct, sys
+# Each record is {u32 item, u16 field, i16 length, bytes}: item 1, field 0
+# holds 05 00 0A 00 first.
+python3 - SF520.dat <<'PY' || exit 1
+import re, struct, sys
 path = sys.argv[1]
 data = bytearray(open(path, "rb").read())
 for bank in (0, 16384):
     body = data[bank + 4 : bank + 16384]
-    at = body.find(bytes([5, 0, 10, 0]))
-    body[at + 2] = 5
+    found = re.search(rb"\x01\x00\x00\x00\x00\x00..\x05\x00\x0a\x00", bytes(body), re.DOTALL)
+    if not found:
+        sys.exit("FAIL: no record of item 1 in bank at %d" % bank)
+    body[found.start() + 10] = 5
     data[bank + 4 : bank + 16384] = body
     data[bank : bank + 4] = struct.pack("<I", ~sum(body) & 0xFFFFFFFF)
 open(path, "wb").write(data)
