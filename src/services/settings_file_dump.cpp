@@ -11,10 +11,14 @@ namespace {
 using settings_file::kBankBytes;
 using settings_file::kBankCount;
 
+// Appends a formatted line of any length (names can be long).
 void Append(std::string& out, const char* format, auto... values) {
-  char line[512];
-  std::snprintf(line, sizeof line, format, values...);
-  out += line;
+  int length = std::snprintf(nullptr, 0, format, values...);
+  if (length <= 0) return;
+  size_t at = out.size();
+  out.resize(at + static_cast<size_t>(length) + 1);
+  std::snprintf(out.data() + at, static_cast<size_t>(length) + 1, format, values...);
+  out.resize(at + static_cast<size_t>(length));
 }
 
 std::string Quoted(const String& name) {

@@ -43,6 +43,21 @@ TEST(SettingsFileDumpTest, ListsTheBanksAndWhatTheUnitWouldLoad) {
                          "item 85 field 1: empty\n");
 }
 
+TEST(SettingsFileDumpTest, ALongNameIsListedWholeWithTheRestOfItsLine) {
+  const std::string name(600, 'n');
+  Body stored;
+  stored.U16(1).U32(2);
+  stored.U32(2).U16(1).U32(0).Name(name.c_str()).U16(7);
+  stored.U32(0).U16(0).Name("Chart").U16(1).U16(0);
+  std::vector<uint8_t> file = stored.Bank();
+  std::vector<uint8_t> bank1 = file;
+  file.insert(file.end(), bank1.begin(), bank1.end());
+
+  std::string listing;
+  DescribeSettingsFile(file.data(), file.size(), &listing);
+  EXPECT_NE(listing.find("group 2 \"" + name + "\" value 7 current page 0\n"), std::string::npos) << listing;
+}
+
 TEST(SettingsFileDumpTest, AShortFileHasNoValidBank) {
   std::vector<uint8_t> file(100, 0);
   std::string listing;
