@@ -1,5 +1,7 @@
 #include "kernel/mutex.h"
 
+#include <cassert>
+
 #include "foundation/debug_trace.h"
 #include "kernel/kernel_lock.h"
 
@@ -39,8 +41,14 @@ void Mutex::Lock() {
     return;
   }
   if (owner_ == me || !Kernel::MayBlock()) {
-    // Counted as a re-entry so that the matching Unlock balances it.
-    if (owner_ != me) DbgPrintf("Mutex contended where no task may wait");
+    // Counted as a re-entry so that the matching Unlock balances it. An
+    // interrupt may only take a mutex that is free or held by the task it
+    // froze: anything else lets two callers into the guarded state, a
+    // fault of the caller that the debug build stops at.
+    if (owner_ != me) {
+      DbgPrintf("Mutex contended where no task may wait");
+      assert(!"mutex contended where no task may wait");
+    }
     ++reentry_depth_;
     KernelLock::Leave();
     return;

@@ -156,17 +156,17 @@ Task* Task::Create(uint8_t priority, TaskEntry entry, uint32_t stack_base, uint3
   task->stack_size = (stack_base % 4 == 0) ? stack_size : stack_size - 4;
   task->entry = entry;
   task->argument = argument;
-  task->number = g_task_count + 1;
+  // The number and its name slot are taken under the lock, so that tasks
+  // created side by side never share one.
+  task->number = ++g_task_count;
+  std::snprintf(g_task_names[task->number], sizeof(g_task_names[0]), "%s", name ? name : "");
+  task->name = g_task_names[task->number];
   KernelLock::Leave();
 
   if (!os::StartThread([task] { TaskThreadMain(task); }, task->stack_size, name)) {
     DbgPrintf("Task %s: no thread", name);
     return nullptr;
   }
-  KernelLockGuard lock;
-  ++g_task_count;
-  std::snprintf(g_task_names[task->number], sizeof(g_task_names[0]), "%s", name ? name : "");
-  task->name = g_task_names[task->number];
   return task;
 }
 

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "kernel/kernel_fixture.h"
 #include "kernel/kernel_lock.h"
@@ -157,6 +159,25 @@ TEST(SchedulerTest, TaskTableRefusesTheTwentyFifthTask) {
   EXPECT_STREQ(Kernel::TaskName(0), "IRQ");
   EXPECT_STREQ(Kernel::TaskName(1), "Filler");
   EXPECT_EQ(Kernel::TaskName(25), nullptr);
+}
+
+TEST(SchedulerTest, TasksCreatedSideBySideGetDistinctNumbersAndNeverPassTheTable) {
+  std::atomic<int> made{0};
+  std::vector<std::thread> creators;
+  for (int c = 0; c < 6; ++c) {
+    creators.emplace_back([&made, c] {
+      const std::string name = "Maker" + std::to_string(c);
+      for (int i = 0; i < 8; ++i) {
+        if (Task::Create(5, [](uint32_t) {}, 0, 0x1000, name.c_str())) ++made;
+      }
+    });
+  }
+  for (std::thread& creator : creators) creator.join();
+  EXPECT_EQ(made.load(), Kernel::kMaxTasks);
+  EXPECT_EQ(Kernel::TaskCount(), static_cast<uint32_t>(Kernel::kMaxTasks));
+  for (uint32_t number = 1; number <= Kernel::TaskCount(); ++number) {
+    EXPECT_EQ(std::string(Kernel::TaskName(number)).rfind("Maker", 0), 0u) << number;
+  }
 }
 
 TEST(SchedulerTest, TaskNamesAreKeptCutToFifteenCharacters) {
