@@ -15,15 +15,19 @@ CanLogRecorder::~CanLogRecorder() { Close(); }
 
 int16_t CanLogRecorder::Open() {
   if (!file_) {
-    file_ = std::fopen(path_.c_str(), "w");
+    // A channel closed and opened again goes on with the same log and clock.
+    file_ = std::fopen(path_.c_str(), started_ ? "a" : "w");
     if (!file_) return kCanErrNoDevice;
     // Line by line, so that the log is whole even when the program ends
     // without running destructors.
     std::setvbuf(file_, nullptr, _IOLBF, 0);
-    start_epoch_us_ = static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(
-                                                std::chrono::system_clock::now().time_since_epoch())
-                                                .count());
-    start_ms_ = SystemClock().NowMs();
+    if (!started_) {
+      start_epoch_us_ = static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(
+                                                  std::chrono::system_clock::now().time_since_epoch())
+                                                  .count());
+      start_ms_ = SystemClock().NowMs();
+      started_ = true;
+    }
   }
   return inner_->Open();
 }

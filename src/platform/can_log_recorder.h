@@ -31,6 +31,7 @@ class CanLogRecorder : public CanBackend {
   std::string interface_;
   bool record_received_;
   std::FILE* file_ = nullptr;
+  bool started_ = false;
   uint64_t start_epoch_us_ = 0;
   uint32_t start_ms_ = 0;
 };

@@ -245,6 +245,17 @@ TEST(CanLogRecorder, WritesWhatTheUnitSentAndReceivedInTheToolsFormat) {
   CandumpRecord back;
   ASSERT_EQ(ParseCandumpLine(lines[0], back), CandumpParse::Ok);
   EXPECT_EQ(back.frame.identifier, 0x18EEFF05u);
+
+  // The channel opened again (the network layer restarts after an error)
+  // goes on with the same log.
+  handle = StartBus();
+  claim.identifier = 0x18EEFF06;
+  ASSERT_EQ(CanWrite(handle, &claim), 0);
+  ASSERT_EQ(CanClose(handle), 0);
+  lines = FileLines(path);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0].substr(lines[0].find(' ') + 1), "can0 18EEFF05#0000E0FF09CD78C1");
+  EXPECT_EQ(lines[2].substr(lines[2].find(' ') + 1), "can0 18EEFF06#0000E0FF09CD78C1");
 }
 
 }  // namespace
