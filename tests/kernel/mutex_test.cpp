@@ -139,7 +139,8 @@ TEST(EventFlagsTest, WaitersAreReleasedTogetherOnlyWhenEveryRequiredBitIsSet) {
   EXPECT_EQ(g_flags.SetBits(), 0u) << "cleared when the waiters were released";
   Kernel::LeaveInterrupt();
   ASSERT_TRUE(SettleToIdle());
-  EXPECT_THAT(g_log.Events(), ::testing::UnorderedElementsAre("waiter 1 released", "waiter 2 released"));
+  // Released from the last waiter back to the first, each behind its equals.
+  EXPECT_THAT(g_log.Events(), ElementsAre("waiter 2 released", "waiter 1 released"));
 }
 
 TEST(EventFlagsTest, BitsSetWithoutWaitersAreKeptForTheNextWait) {
