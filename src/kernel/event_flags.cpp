@@ -1,5 +1,7 @@
 #include "kernel/event_flags.h"
 
+#include <cassert>
+
 #include "foundation/debug_trace.h"
 #include "kernel/kernel_lock.h"
 
@@ -11,7 +13,10 @@ void EventFlags::Wait() {
     return;
   }
   if (!Kernel::MayBlock()) {
+    // Only a task may wait: the caller goes on as if the bits had come, a
+    // fault of the caller that the debug build stops at.
     DbgPrintf("Event wait outside a task");
+    assert(!"event wait where no task may wait");
     KernelLock::Leave();
     return;
   }
