@@ -17,10 +17,12 @@ constexpr int16_t kCanOk = 0;
 constexpr int16_t kCanErrArgument = -1;      // frame flags, mode, kind, bit rate
 constexpr int16_t kCanErrRingEmpty = -2;
 constexpr int16_t kCanErrAlreadyOpen = -3;
+// Ours, from the device layer under the driver (the unit's controller had none):
 constexpr int16_t kCanErrNoDevice = -5;       // the backend cannot reach its device
 constexpr int16_t kCanErrNotInitialised = -8;
 constexpr int16_t kCanErrChannel = -10;      // bad, closed or not-ready channel
 constexpr int16_t kCanErrNoHandle = -12;     // silent mode without a driver handle
+// Ours, like kCanErrNoDevice:
 constexpr int16_t kCanErrTransmit = -13;      // the device refused or could not queue the frame
 
 // `CanOpen` modes.
