@@ -143,6 +143,58 @@ TEST(N2kTransportSend, FifteenBytesByRtsCtsFrameByFrame) {
   EXPECT_TRUE(bus.Sent().empty());
 }
 
+TEST(N2kTransportSend, ASecondTransferToTheSamePeerWaitsForTheFirstToClose) {
+  N2kBus bus;
+  bus.ClaimAddress();
+  std::vector<uint8_t> first_payload = Pattern(15);
+  std::vector<uint8_t> second_payload = Pattern(8, 100);
+  N2kMessage* m = TransportMessage(kPgnProductInfo, first_payload);
+  int16_t first = 1;
+  ASSERT_EQ(N2kSendTransport(0, &m, kPeer, &first), 0);
+  m = TransportMessage(kPgnProductInfo, second_payload);
+  int16_t second = 1;
+  ASSERT_EQ(N2kSendTransport(0, &m, kPeer, &second), 0);
+  m = TransportMessage(kPgnProductInfo, Pattern(15));
+  int16_t other = 1;
+  ASSERT_EQ(N2kSendTransport(0, &m, kPeer + 1, &other), 0);
+
+  // One connection per peer: the second RTS to the peer is held back, a
+  // transfer to another peer is not.
+  bus.Step();
+  std::vector<CanFrame> frames = bus.Sent();
+  ASSERT_EQ(frames.size(), 2u);
+  ExpectFrame(frames[0], kTpCmToPeer, Control(16, 15, 3));
+  ExpectFrame(frames[1], CanId(6, 60416 | (kPeer + 1), 5), Control(16, 15, 3));
+
+  // The waiting transfer does not time out while the first one runs.
+  bus.Tick(120);
+  bus.Send(kPeerTpCmToUs, Cts(3, 1));
+  bus.Step(4);
+  EXPECT_EQ(bus.Sent().size(), 3u);
+  EXPECT_EQ(second, N2kTransferPending);
+
+  // Once the first closes, the second opens its own connection.
+  bus.Send(kPeerTpCmToUs, Control(19, 15, 3));
+  bus.Step();
+  EXPECT_EQ(first, 0);
+  frames = bus.Sent();
+  ASSERT_EQ(frames.size(), 1u);
+  ExpectFrame(frames[0], kTpCmToPeer, Control(16, 8, 2));
+  bus.Send(kPeerTpCmToUs, Cts(2, 1));
+  bus.Step(3);
+  frames = bus.Sent();
+  ASSERT_EQ(frames.size(), 2u);
+  ExpectFrame(frames[0], kTpDtToPeer, Packet(1, second_payload));
+  ExpectFrame(frames[1], kTpDtToPeer, Packet(2, second_payload));
+  bus.Send(kPeerTpCmToUs, Control(19, 8, 2));
+  bus.Step();
+  EXPECT_EQ(second, 0);
+
+  bus.Send(CanId(7, 60416 | 5, kPeer + 1), {255, 0xFF, 0xFF, 0xFF, 0xFF, 0x14, 0xF0, 0x01});
+  bus.Step();
+  EXPECT_EQ(other, N2kTransferFailed);
+}
+
 TEST(N2kTransportSend, CtsOfZeroHoldsFor560MsThenTheTransferFails) {
   N2kBus bus;
   bus.ClaimAddress();

@@ -101,6 +101,10 @@ N2kMessage* FindByPeer(N2kMessageList& list, uint8_t peer) {
   return nullptr;
 }
 
+// Only one connection per peer may be open at a time: a transfer waits with
+// its RTS until those queued before it for the same peer are done.
+bool FirstForPeer(N2kMessageList& list, const N2kMessage* t) { return FindByPeer(list, PeerOf(t)) == t; }
+
 N2kMessage* FindByPeerAndPgn(N2kMessageList& list, uint8_t peer, uint32_t bare_pgn) {
   for (N2kMessage* t = list.head; t; t = t->next) {
     if (PeerOf(t) == peer && BarePgn(t->pgn) == bare_pgn) return t;
@@ -265,8 +269,10 @@ void OnAbort(const N2kFrame& frame) {
 }
 
 void ConnectionSendStep() {
-  for (N2kMessage* t = Handle().connection_send.head; t; t = t->next) {
+  N2kMessageList& list = Handle().connection_send;
+  for (N2kMessage* t = list.head; t; t = t->next) {
     if (t->state == kSendRts) {
+      if (!FirstForPeer(list, t)) continue;
       if (SendSizedControl(kRequestToSend, PeerOf(t), t) == 0) {
         t->state = kSendWaitCts;
         t->timer = kSendTicks;
