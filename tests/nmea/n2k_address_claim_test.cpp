@@ -263,6 +263,14 @@ TEST(N2kGroupFunction, OneDifferingFieldSilencesAGlobalRequest) {
   EXPECT_TRUE(bus.Sent().empty());
 }
 
+// The acknowledge of a request announcing `count` pairs of which only the
+// first two are there, both matching.
+std::vector<uint8_t> AckOfTwoMatchesAndMissing(uint8_t count) {
+  std::vector<uint8_t> ack = {2, 0x00, 0xEE, 0x00, 0x00, count, 0x00};
+  for (int pair = 2; pair < count; pair += 2) ack.push_back(pair + 1 < count ? 0x11 : 0xF1);
+  return ack;
+}
+
 struct AckCase {
   const char* name;
   std::vector<uint8_t> request;
@@ -294,9 +302,12 @@ INSTANTIATE_TEST_SUITE_P(
                 {2, 0x00, 0xEE, 0x00, 0x30, 4, 0x00, 0x00}},
         AckCase{"OffsetNotAllOnesOrZeros", GroupRequest(kMatchingPairs, 4, {0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0x00}),
                 {2, 0x00, 0xEE, 0x00, 0x30, 4, 0x00, 0x00}},
-        // The request announces 200 pairs and holds two: reading stops there.
-        AckCase{"PairCountPastTheEnd", GroupRequest({5, 205, 8, 1}, 200), {2, 0x00, 0xEE, 0x00, 0x00, 2, 0x00}},
-        AckCase{"LastPairCutShort", GroupRequest({5, 205, 2, 0x46}, 2), {2, 0x00, 0xEE, 0x00, 0x00, 1, 0xF0}}),
+        // The request announces 200 pairs and holds two: reading stops there,
+        // and the acknowledge still counts 200 with the invalid-field code for
+        // each missing pair.
+        AckCase{"PairCountPastTheEnd", GroupRequest({5, 205, 8, 1}, 200), AckOfTwoMatchesAndMissing(200)},
+        AckCase{"MissingPairsOnly", GroupRequest({}, 3), {2, 0x00, 0xEE, 0x00, 0x00, 3, 0x11, 0xF1}},
+        AckCase{"LastPairCutShort", GroupRequest({5, 205, 2, 0x46}, 2), {2, 0x00, 0xEE, 0x00, 0x00, 2, 0x10}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(N2kGroupFunction, AMatchingRequestToUsIsAnsweredWithTheClaimNotAnAcknowledge) {

@@ -16,7 +16,7 @@ constexpr uint8_t kAcknowledgeFunction = 2;
 constexpr uint8_t kAcknowledgePriority = 3;
 constexpr uint8_t kIntervalError = 3 << 4;
 constexpr uint8_t kFieldMatches = 0;
-constexpr uint8_t kFieldNotSupported = 1;
+constexpr uint8_t kFieldNotSupported = 1;  // a field not compared, unknown or missing
 constexpr uint8_t kFieldDiffers = 3;
 constexpr uint16_t kPairsStart = 11;
 constexpr uint8_t kMaxPairs = 255;
@@ -62,13 +62,18 @@ uint8_t CompareField(const NameField& field, uint32_t value) {
   return (value & mask) == own ? kFieldMatches : kFieldDiffers;
 }
 
-// The pairs of a request, each compared; reading stops at the message's
-// end, whatever count the request announces.
+// The pairs of a request, each compared. Reading stops at the message's end,
+// whatever count the request announces; the pairs announced but missing get
+// the invalid-field code, so the acknowledge still covers every pair asked.
 struct PairCodes {
   uint8_t count = 0;
   uint8_t codes[kMaxPairs] = {};
   bool all_match = true;
-  bool truncated = false;
+
+  void Add(uint8_t code) {
+    codes[count++] = code;
+    all_match = all_match && code == kFieldMatches;
+  }
 };
 
 PairCodes ComparePairs(const N2kMessage& m) {
@@ -81,12 +86,10 @@ PairCodes ComparePairs(const N2kMessage& m) {
     if (at + 1 + field.value_bytes > m.length) break;
     uint32_t value = 0;
     for (uint8_t i = 0; i < field.value_bytes; ++i) value |= static_cast<uint32_t>(m.data[at + 1 + i]) << (8 * i);
-    uint8_t code = CompareField(field, value);
-    result.codes[result.count++] = code;
-    result.all_match = result.all_match && code == kFieldMatches;
+    result.Add(CompareField(field, value));
     at = static_cast<uint16_t>(at + 1 + field.value_bytes);
   }
-  result.truncated = result.count < announced;
+  while (result.count < announced) result.Add(kFieldNotSupported);
   return result;
 }
 
@@ -133,7 +136,7 @@ bool HandleGroupFunction(N2kMessage& m) {
   if (destination != h.own_address && destination != kN2kGlobalAddress) return false;
   bool interval_error = IntervalError(m);
   PairCodes pairs = ComparePairs(m);
-  if (pairs.all_match && !interval_error && !pairs.truncated) {
+  if (pairs.all_match && !interval_error) {
     AddressClaimStep(kN2kGlobalAddress, true, nullptr);
     return true;
   }
