@@ -170,11 +170,14 @@ bool FormatDegrees(const PositionFormatContext& context, int32_t format, const L
   return true;
 }
 
+// The hemisphere comes from the rounded northing: a point within half a
+// metre south of the equator reads 0 m north, and must be read back so.
 bool FormatUtm(const PositionFormatContext& context, const LatLon& p, String& line1,
-               String& line2, String& line3) {
+               String& line2, String& line3, uint8_t& northern) {
   if (!(p.latitude < kUtmNorthernLimit && p.latitude >= kUtmSouthernLimit)) return false;
   UtmResult utm;
   if (!UtmForward(context, p, utm)) return false;
+  northern = utm.northern;
   AppendNumber(line1, utm.zone, 2, '0');
   line2 += ' ';
   AppendNumber(line2, utm.easting, 6, '0');
@@ -314,7 +317,7 @@ int FormatPosition(const PositionFormatContext& context, const LatLon& position,
         ok = FormatDegrees(context, format, shifted, fill, line1, line2);
         break;
       case kFormatUtm:
-        ok = FormatUtm(context, shifted, line1, line2, line3);
+        ok = FormatUtm(context, shifted, line1, line2, line3, northern);
         break;
       case kFormatMgrs:
       case kFormatMgrsAlternative:

@@ -115,6 +115,29 @@ TEST(ParsePosition, RoundTripsAcrossHemispheresAndDatums) {
   }
 }
 
+TEST(ParsePosition, UtmJustSouthOfTheEquatorReadsBackAsZeroMetresNorth) {
+  // 0.2 m south of the equator rounds to a northing of 0: the hemisphere
+  // flag must follow the text, not the sign of the latitude.
+  PositionFormatContext context = Context(3, 0);
+  LatLon p = Deg(-0.2 / 111320.0, 3.0);
+  String line1, line2, line3;
+  uint8_t northern = 9;
+  ASSERT_EQ(FormatPosition(context, p, line1, line2, line3, northern, '0', kFormatUtm), 0);
+  EXPECT_TRUE(line3 == "0000000 N") << Plain(line3);
+  EXPECT_EQ(northern, 1);
+  LatLon back;
+  ASSERT_EQ(ParsePosition(context, back, line1, line2, line3, northern), 0);
+  EXPECT_LT(MetresBetween(back, p), 1.0);
+
+  // A metre south is a southern northing, read back as such.
+  p = Deg(-1.0 / 111320.0, 3.0);
+  ASSERT_EQ(FormatPosition(context, p, line1, line2, line3, northern, '0', kFormatUtm), 0);
+  EXPECT_TRUE(line3 == "9999999 N") << Plain(line3);
+  EXPECT_EQ(northern, 0);
+  ASSERT_EQ(ParsePosition(context, back, line1, line2, line3, northern), 0);
+  EXPECT_LT(MetresBetween(back, p), 1.0);
+}
+
 TEST(FormatPosition, HemisphereLettersAndFill) {
   String line1, line2, line3;
   uint8_t northern;
@@ -294,7 +317,9 @@ TEST(ParsePosition, DegreesAndMinutesAreChecked) {
     EXPECT_EQ(ParsePosition(Context(1, 0), out, String(c.line1), String(c.line2), String(), 1),
               c.result)
         << c.line1 << " " << c.line2;
-    if (c.result != 0) EXPECT_EQ(out, Deg(1, 2));
+    if (c.result != 0) {
+      EXPECT_EQ(out, Deg(1, 2));
+    }
   }
 
   LatLon out;
