@@ -5,7 +5,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
 #include <cstdlib>
 #include <chrono>
 #include <cstdio>
@@ -20,6 +19,7 @@
 #include "platform/ini_file.h"
 #include "platform/lcd_panel.h"
 #include "platform/png_file.h"
+#include "platform/shell_key_input.h"
 #include "platform/shell_link.h"
 #include "platform/window_position.h"
 
@@ -30,7 +30,7 @@ namespace {
 
 constexpr uint32_t kRepaintMs = 100;   // surfaces drawn straight into the frame
 constexpr uint32_t kCloseGraceMs = 12000;
-constexpr int kMaxKeys = 12;
+constexpr int kMaxKeys = ShellKeyInput::kMaxKeys;
 
 // Runs a firmware call inside the interrupt bracket.
 template <class F>
@@ -53,7 +53,9 @@ constexpr int kMenuWidth = 190;
 class Shell {
  public:
   explicit Shell(const ShellOptions& options)
-      : options_(options), layout_(bezel::LayoutForProductType(options.product_type)) {
+      : options_(options),
+        layout_(bezel::LayoutForProductType(options.product_type)),
+        keys_(layout_, LinkedKeyFirmware()) {
     plain_mode_ = options.base_name.find("Stretch") != std::string::npos;
     logo_ = options.logo_text.empty() ? "SONAR" : options.logo_text;
   }
@@ -142,16 +144,16 @@ class Shell {
         HandleWindowEvent(event.window);
         break;
       case SDL_KEYDOWN:
-        if (!event.key.repeat) HandleKey(event.key.keysym, true);
+        HandleKeyDown(event.key);
         break;
       case SDL_KEYUP:
-        HandleKey(event.key.keysym, false);
+        KeysChanged(keys_.PcKeyUp(event.key.keysym.sym));
         break;
       case SDL_MOUSEBUTTONDOWN:
         HandleMouseDown(event.button);
         break;
       case SDL_MOUSEBUTTONUP:
-        if (event.button.button == SDL_BUTTON_LEFT) ReleaseMouseKey();
+        if (event.button.button == SDL_BUTTON_LEFT) KeysChanged(keys_.MouseUp());
         break;
       case SDL_MOUSEMOTION:
         HandleMouseMove(event.motion);
@@ -171,7 +173,7 @@ class Shell {
         y_ = event.data2;
         break;
       case SDL_WINDOWEVENT_FOCUS_LOST:
-        ReleaseAllKeys();
+        KeysChanged(keys_.ReleaseAll());
         break;
       case SDL_WINDOWEVENT_SIZE_CHANGED:
         KeepAspect(event.data1, event.data2);
@@ -198,33 +200,22 @@ class Shell {
     if (want_w != w || want_h != h) SDL_SetWindowSize(window_, want_w, want_h);
   }
 
-  void HandleKey(const SDL_Keysym& key, bool down) {
-    bool ctrl = (key.mod & KMOD_CTRL) != 0;
-    if (down && ctrl) {
-      if (key.sym == SDLK_c) return Choose(MenuItem::kScreenCopy);
-      if (key.sym == SDLK_h) return Choose(MenuItem::kKeyHelp);
-      if (key.sym == SDLK_q) return Choose(MenuItem::kExit);
+  void HandleKeyDown(const SDL_KeyboardEvent& key) {
+    if (key.keysym.mod & KMOD_CTRL) {
+      if (key.repeat) return;
+      if (key.keysym.sym == SDLK_c) return Choose(MenuItem::kScreenCopy);
+      if (key.keysym.sym == SDLK_h) return Choose(MenuItem::kKeyHelp);
+      if (key.keysym.sym == SDLK_q) return Choose(MenuItem::kExit);
     }
-    const bezel::KeyButton* rows[kMaxKeys];
-    int count = bezel::KeysForPcKey(layout_, key.sym, rows, kMaxKeys);
-    for (int i = 0; i < count; ++i) {
-      int index = static_cast<int>(rows[i] - layout_.keys.data());
-      if (down == held_by_keyboard_[index]) continue;
-      held_by_keyboard_[index] = down;
-      SendKey(*rows[i], down);
-      pressed_[index] = down || held_by_mouse_ == index;
-      bezel_dirty_ = true;
-    }
+    KeysChanged(keys_.PcKeyDown(key.keysym.sym, key.repeat != 0));
   }
 
-  void SendKey(const bezel::KeyButton& key, bool down) {
-    const FirmwareLink& link = TheFirmwareLink();
-    const auto& send = down ? link.key_down : link.key_up;
-    if (!send) return;
-    InFirmware([&] {
-      if (key.code >= 0) send(key.code);
-      if (key.second_code >= 0) send(key.second_code);
-    });
+  // The mouse is captured while it holds a key, so that the release and a
+  // slide off the window still arrive.
+  void KeysChanged(bool changed) {
+    if (!changed) return;
+    SDL_CaptureMouse(keys_.MouseHoldsKey() ? SDL_TRUE : SDL_FALSE);
+    bezel_dirty_ = true;
   }
 
   bool ToBezel(int wx, int wy, int* bx, int* by) const {
@@ -250,42 +241,16 @@ class Shell {
     if (button.button != SDL_BUTTON_LEFT) return;
     int bx, by;
     if (!ToBezel(button.x, button.y, &bx, &by)) return;
-    const bezel::KeyButton* key = bezel::KeyAt(layout_, bx, by);
-    if (!key) return;
-    held_by_mouse_ = static_cast<int>(key - layout_.keys.data());
-    pressed_[held_by_mouse_] = true;
-    SDL_CaptureMouse(SDL_TRUE);
-    SendKey(*key, true);
-    bezel_dirty_ = true;
+    KeysChanged(keys_.MouseDown(bx, by));
   }
 
   void HandleMouseMove(const SDL_MouseMotionEvent& motion) {
-    if (held_by_mouse_ < 0) return;
     int bx, by;
-    if (!ToBezel(motion.x, motion.y, &bx, &by) || !layout_.keys[held_by_mouse_].rect.Contains(bx, by)) {
-      ReleaseMouseKey();  // sliding off a key releases it
+    if (ToBezel(motion.x, motion.y, &bx, &by)) {
+      KeysChanged(keys_.MouseMove(bx, by));
+    } else {
+      KeysChanged(keys_.MouseUp());
     }
-  }
-
-  void ReleaseMouseKey() {
-    if (held_by_mouse_ < 0) return;
-    int index = held_by_mouse_;
-    held_by_mouse_ = -1;
-    SDL_CaptureMouse(SDL_FALSE);
-    pressed_[index] = held_by_keyboard_[index];
-    SendKey(layout_.keys[index], false);
-    bezel_dirty_ = true;
-  }
-
-  void ReleaseAllKeys() {
-    ReleaseMouseKey();
-    for (size_t i = 0; i < layout_.keys.size(); ++i) {
-      if (!held_by_keyboard_[i]) continue;
-      held_by_keyboard_[i] = false;
-      pressed_[i] = false;
-      SendKey(layout_.keys[i], false);
-    }
-    bezel_dirty_ = true;
   }
 
   void ChooseMenuAt(int x, int y) {
@@ -413,7 +378,7 @@ class Shell {
       int pitch;
       if (SDL_LockTexture(bezel_texture_, nullptr, &pixels, &pitch) == 0) {
         bool pressed[kMaxKeys] = {};
-        if (!plain_mode_) std::copy(pressed_.begin(), pressed_.end(), pressed);
+        for (int row = 0; row < kMaxKeys && !plain_mode_; ++row) pressed[row] = keys_.Pressed(row);
         PaintBezel(layout_, pressed, logo_.c_str(), static_cast<uint32_t*>(pixels), pitch / 4);
         SDL_UnlockTexture(bezel_texture_);
       }
@@ -457,6 +422,7 @@ class Shell {
 
   ShellOptions options_;
   const bezel::Layout& layout_;
+  ShellKeyInput keys_;
   std::string logo_;
   std::string stored_x_ = "2147483648", stored_y_ = "2147483648";
   SDL_Window* window_ = nullptr;
@@ -467,9 +433,6 @@ class Shell {
   bool bezel_dirty_ = true;
   int x_ = 0, y_ = 0;
   int last_w_ = 0, last_h_ = 0;
-  std::array<bool, kMaxKeys> pressed_{};
-  std::array<bool, kMaxKeys> held_by_keyboard_{};
-  int held_by_mouse_ = -1;
   bool menu_open_ = false;
   int menu_x_ = 0, menu_y_ = 0;
   bool close_requested_ = false;
