@@ -4,6 +4,22 @@
 
 #include "platform/can_driver.h"
 
+namespace {
+
+// The layer's state is global and outlives a test: each test leaves it closed
+// and empty, so that the next one starts afresh and no unfinished transfer
+// writes its status word into a stack that is gone.
+class ResetLayerAfterEachTest : public ::testing::EmptyTestEventListener {
+  void OnTestEnd(const ::testing::TestInfo&) override { N2kNetworkReset(); }
+};
+
+const bool kResetRegistered = [] {
+  ::testing::UnitTest::GetInstance()->listeners().Append(new ResetLayerAfterEachTest);
+  return true;
+}();
+
+}  // namespace
+
 namespace n2k_test {
 
 // Unique number 0 | 1862 << 21, then 0xC178CD09.

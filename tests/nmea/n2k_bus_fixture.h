@@ -1,8 +1,8 @@
 #pragma once
 // The unit's NMEA 2000 node on the virtual CAN bus with a test peer, stepped
 // by hand: `Step` is one protocol step (after the CAN poll), `Tick` one 10 ms
-// timer step. Layer state is global, so each test runs in a process of its
-// own.
+// timer step. Layer state is global; it is reset after every test of the
+// program, whatever fixture the test used.
 
 #include <cstdint>
 #include <initializer_list>

@@ -35,7 +35,10 @@ void Capture(uint32_t pgn, uint8_t source, uint8_t own, uint16_t length, const u
 
 class NodeBus {
  public:
-  explicit NodeBus(uint64_t unique = 0, const char* model = "SF520") { EXPECT_EQ(StartN2kNode(unique, model), 0); }
+  explicit NodeBus(uint64_t unique = 0, const char* model = "SF520") {
+    g_delivered.clear();
+    EXPECT_EQ(StartN2kNode(unique, model), 0);
+  }
 
   void Service(int count = 1) {
     for (int i = 0; i < count; ++i) {

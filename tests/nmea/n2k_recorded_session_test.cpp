@@ -32,6 +32,10 @@ std::vector<CandumpRecord> ReadLog(const std::string& path, std::vector<std::str
 TEST(N2kRecordedSession, ClaimAndProductInformationAnswerAreInTheLog) {
   std::string path = ::testing::TempDir() + "n2k-session.log";
   ASSERT_TRUE(CanChooseBackend("virtual", path));
+  // Later tests of the program talk over the plain virtual bus again.
+  struct PlainBusAfterwards {
+    ~PlainBusAfterwards() { CanChooseBackend("virtual", ""); }
+  } plain_bus_afterwards;
   CanTestPeer peer;
   ASSERT_EQ(StartN2kNode(0, "SF520"), 0);
   auto service = [] {

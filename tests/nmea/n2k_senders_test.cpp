@@ -140,15 +140,26 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(N2kBuilders, EachFastPacketPgnCountsItsOwnSequence) {
   N2kBus bus;
   bus.ClaimAddress();
+  // The counters run on from earlier sends of the program: compare each
+  // message with the one before of the same PGN.
+  ASSERT_EQ(N2kSendFuelFlowCommand(1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1), 0);
   ASSERT_EQ(N2kSendBusConfiguration(255, 1, 2, 3, 0), 0);
   ASSERT_EQ(N2kSendBusConfiguration(255, 1, 2, 3, 0), 0);
   ASSERT_EQ(N2kSendFuelFlowCommand(1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1), 0);
-  bus.Step(3);
-  std::vector<CanFrame> frames = bus.Sent();
-  ASSERT_EQ(frames.size(), 7u);
-  EXPECT_EQ(frames[0].data[0] >> 5, 0);
-  EXPECT_EQ(frames[2].data[0] >> 5, 1);
-  EXPECT_EQ(frames[4].data[0] >> 5, 0);  // 130837 starts its own count
+  bus.Step(4);
+  std::vector<uint32_t> ids;
+  std::vector<int> sequences;
+  for (const CanFrame& f : bus.Sent()) {
+    if ((f.data[0] & 0x1F) != 0) continue;
+    ids.push_back(f.identifier);
+    sequences.push_back(f.data[0] >> 5);
+  }
+  ASSERT_EQ(ids.size(), 4u);
+  EXPECT_EQ(ids[0], ids[3]);
+  EXPECT_EQ(ids[1], ids[2]);
+  EXPECT_NE(ids[0], ids[1]);
+  EXPECT_EQ(sequences[2], (sequences[1] + 1) % 8);
+  EXPECT_EQ(sequences[3], (sequences[0] + 1) % 8);  // not moved on by the other PGN
 }
 
 TEST(N2kBuilders, ReprogramReplyReportsARecordShortage) {

@@ -87,6 +87,21 @@ void N2kNetworkInit() {
   g_initialised = kInitialisedMark;
 }
 
+void N2kNetworkReset() {
+  KernelLockGuard lock;
+  if (n2k_internal::Initialised() && g_handle.IsOpen()) {
+    // Frames left in the driver's ring would reach the next opening.
+    CanFrame frame;
+    while (CanRead(g_handle.can_handle, &frame) == 0) {
+    }
+    CanClose(g_handle.can_handle);
+  }
+  g_handle = N2kHandleState{};
+  n2k_internal::ResetPools();
+  g_timer_countdown = 1;
+  g_initialised = 0;
+}
+
 int16_t N2kOpen(uint8_t channel, uint8_t preferred_address, const uint8_t name[8], uint8_t* handle_out) {
   KernelLockGuard lock;
   if (!n2k_internal::Initialised()) return N2kErrNotInitialised;

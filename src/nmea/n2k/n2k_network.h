@@ -35,6 +35,12 @@ bool N2kIsPdu1(uint32_t pgn);
 // Once; a second call does nothing. Also sets the CAN driver up.
 void N2kNetworkInit();
 
+// Closes handle 0 and its CAN channel and forgets every message, transfer
+// and queue, as before `N2kNetworkInit`. The unit never closes its node: this
+// is for programs that run the layer again and again in one process (tests).
+// Status words of transfers still running are not written again.
+void N2kNetworkReset();
+
 // Opens handle 0 on a CAN channel and starts the address claim from
 // `preferred_address` with the 8-byte NAME (least significant byte first).
 int16_t N2kOpen(uint8_t channel, uint8_t preferred_address, const uint8_t name[8], uint8_t* handle_out);

@@ -127,6 +127,7 @@ void N2kBuildName(uint64_t unique_number, uint8_t name[8]) {
 }
 
 int16_t StartN2kNode(uint64_t unique_number, std::string_view model_id) {
+  g_node = Node{};
   g_node.unique_number = unique_number;
   size_t kept = std::min(model_id.size(), kTextField - 1);
   std::memset(g_node.model_id, 0, sizeof(g_node.model_id));
