@@ -172,7 +172,7 @@ class DrawingContext : public CountedObject {
   void DrawLineInGrey(int x1, int y1, int x2, int y2, int32_t style, uint8_t grey);
   void ComputeMarkerVector(LineState& line, int dx, int dy, int style);
   void DrawWideLine(int x1, int y1, int x2, int y2, bool cap);
-  void FillBand(const int (&xs)[4], const int (&ys)[4], bool horizontal_spans);
+  void FillBand(int x1, int y1, int x2, int y2, Point offset, bool steep);
 
   // Polygon edges (polygon_fill.cpp).
   void FlagEdgePixel(int x, int y);

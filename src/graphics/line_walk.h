@@ -42,3 +42,46 @@ void WalkLine(int x1, int y1, int x2, int y2, Visit&& visit) {
     }
   }
 }
+
+// The same walk taken one step of the major axis at a time, for callers that
+// walk two lines side by side: after Step() the walk stands on the next pixel
+// of the line (past the end it keeps going along the same slope).
+class LineStepper {
+ public:
+  LineStepper(int x1, int y1, int x2, int y2) : x_(x1), y_(y1) {
+    int dx = x2 - x1;
+    int dy = y2 - y1;
+    steep_ = std::abs(dx) < std::abs(dy);
+    int major = steep_ ? dy : dx;
+    int minor = steep_ ? dx : dy;
+    major_step_ = major < 0 ? -1 : 1;
+    minor_step_ = minor > 0 ? 1 : (minor < 0 ? -1 : 0);
+    major_length_ = std::abs(major);
+    minor_length_ = std::abs(minor);
+    error_ = -major_length_ - (minor < 0 ? 1 : 0);
+  }
+
+  void Step() {
+    int& major = steep_ ? y_ : x_;
+    int& minor = steep_ ? x_ : y_;
+    error_ += 2 * minor_length_;
+    if (error_ >= 0) {
+      error_ -= 2 * major_length_;
+      minor += minor_step_;
+    }
+    major += major_step_;
+  }
+
+  int x() const { return x_; }
+  int y() const { return y_; }
+
+ private:
+  int x_;
+  int y_;
+  bool steep_ = false;
+  int major_step_ = 1;
+  int minor_step_ = 0;
+  int major_length_ = 0;
+  int minor_length_ = 0;
+  int error_ = 0;
+};

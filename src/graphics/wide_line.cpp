@@ -2,10 +2,12 @@
 // between two edges offset perpendicular to the line by that radius.
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
 
+#include "foundation/trigonometry.h"
 #include "graphics/circle_walk.h"
 #include "graphics/drawing_context.h"
 #include "graphics/line_walk.h"
@@ -13,7 +15,7 @@
 namespace {
 
 // round(sqrt(v)) for 64-bit v.
-int64_t RoundedRoot(uint64_t v) {
+constexpr int64_t RoundedRoot(uint64_t v) {
   uint64_t r = 0;
   uint64_t bit = uint64_t{1} << 62;
   while (bit > v) bit >>= 2;
@@ -31,6 +33,28 @@ int64_t RoundedRoot(uint64_t v) {
   return static_cast<int64_t>(rest > r ? r + 1 : r);
 }
 
+// round(1024 x sqrt(n)) for the short lines, where the whole root would be
+// too coarse.
+constexpr int kRootTableSize = 170;
+constexpr std::array<int32_t, kRootTableSize> kScaledRoots = [] {
+  std::array<int32_t, kRootTableSize> roots{};
+  for (int n = 0; n < kRootTableSize; ++n) roots[n] = static_cast<int32_t>(RoundedRoot(static_cast<uint64_t>(n) << 20));
+  return roots;
+}();
+
+// 1024 x the length of (a, b), both at least 0 and not both 0.
+int64_t ScaledLength(int64_t a, int64_t b) {
+  // Only the direction matters to the caller: halving a very long line keeps
+  // the sum of squares within the root's 32 bits.
+  while (a * a + b * b > UINT32_MAX) {
+    a >>= 1;
+    b >>= 1;
+  }
+  uint32_t n = static_cast<uint32_t>(a * a + b * b);
+  if (n < kRootTableSize) return kScaledRoots[n];
+  return int64_t{1024} * static_cast<uint32_t>(IntSqrt(static_cast<int32_t>(n)));
+}
+
 // The offset of length `half` perpendicular to (dx, dy), on the pixel grid:
 // the point of the radius-`half` midpoint circle whose projection on the
 // line direction is largest, turned by 90 degrees.
@@ -41,7 +65,7 @@ Point WideLineOffset(int dx, int dy, int half) {
   // as a vector of length 1024.
   int64_t minor = std::min(a, b);
   int64_t major = std::max(a, b);
-  int64_t length = RoundedRoot(static_cast<uint64_t>(a * a + b * b) << 20);
+  int64_t length = ScaledLength(a, b);
   int64_t u_minor = (minor << 20) / length;
   int64_t u_major = (major << 20) / length;
   int64_t best = INT64_MIN;
@@ -79,47 +103,36 @@ void DrawingContext::DrawWideLine(int x1, int y1, int x2, int y2, bool cap) {
     FillDisk(x2, y2, half, pen);
     if (std::abs(dx) < 2 && std::abs(dy) < 2) return;
   }
+  bool steep = std::abs(dy) > std::abs(dx);
+  // A capped line running mostly across is left without its band; a capped
+  // steep one keeps it.
+  if (cap && !steep) return;
   Point o = half > 0 ? WideLineOffset(dx, dy, half) : Point{};
-  const int xs[4] = {x1 + o.x, x2 + o.x, x2 - o.x, x1 - o.x};
-  const int ys[4] = {y1 + o.y, y2 + o.y, y2 - o.y, y1 - o.y};
-  FillBand(xs, ys, std::abs(dy) > std::abs(dx));
+  FillBand(x1, y1, x2, y2, o, steep);
 }
 
-// Fills the parallelogram by spans across the line: for each row (column) the
-// span from the first to the last pixel that the four walked edges put in it.
-// Rows are handled in slices so that the span table stays small.
-void DrawingContext::FillBand(const int (&xs)[4], const int (&ys)[4], bool horizontal_spans) {
-  const Rect& c = state_.clip;
-  int lo = INT_MAX;
-  int hi = INT_MIN;
-  for (int k = 0; k < 4; ++k) {
-    int major = horizontal_spans ? ys[k] : xs[k];
-    lo = std::min(lo, major);
-    hi = std::max(hi, major);
-  }
-  lo = std::max(lo, static_cast<int>(horizontal_spans ? c.y1 : c.x1));
-  hi = std::min(hi, static_cast<int>(horizontal_spans ? c.y2 : c.x2));
-  constexpr int kSlice = 256;
-  int span_lo[kSlice];
-  int span_hi[kSlice];
-  for (int base = lo; base <= hi; base += kSlice) {
-    int n = std::min(kSlice, hi - base + 1);
-    std::fill(span_lo, span_lo + n, INT_MAX);
-    std::fill(span_hi, span_hi + n, INT_MIN);
-    for (int e = 0; e < 4; ++e) {
-      int f = (e + 1) % 4;
-      WalkLine(xs[e], ys[e], xs[f], ys[f], [&](int x, int y) {
-        int i = (horizontal_spans ? y : x) - base;
-        if (i < 0 || i >= n) return;
-        int v = horizontal_spans ? x : y;
-        span_lo[i] = std::min(span_lo[i], v);
-        span_hi[i] = std::max(span_hi[i], v);
-      });
-    }
-    for (int i = 0; i < n; ++i) {
-      if (span_lo[i] > span_hi[i]) continue;
-      if (horizontal_spans) DrawHLine(span_lo[i], base + i, span_hi[i]);
-      else DrawVLine(base + i, span_lo[i], span_hi[i]);
-    }
+// Walks the two edges, offset by +o and -o from the centre line, side by side
+// along the major axis, each with its own error term, and fills the span
+// between them at every step: rows for a steep line, columns otherwise. The
+// edges start and end a few steps apart; over those steps the edge not yet
+// started (or already ended) stands at its end pixel, which keeps the ends
+// within the half width of the end points and leaves no gap beside the round
+// ends.
+void DrawingContext::FillBand(int x1, int y1, int x2, int y2, Point o, bool steep) {
+  LineStepper a(x1 + o.x, y1 + o.y, x2 + o.x, y2 + o.y);
+  LineStepper b(x1 - o.x, y1 - o.y, x2 - o.x, y2 - o.y);
+  int major = steep ? y2 - y1 : x2 - x1;
+  int direction = major < 0 ? -1 : 1;
+  int length = std::abs(major);
+  // Edge a starts this many steps ahead of the centre line, edge b as many
+  // behind.
+  int ahead = (steep ? o.y : o.x) * direction;
+  int lead = std::abs(ahead);
+  for (int k = -lead; k <= length + lead; ++k) {
+    int at = (steep ? y1 : x1) + k * direction;
+    if (steep) DrawHLine(a.x(), at, b.x());
+    else DrawVLine(at, a.y(), b.y());
+    if (k >= ahead && k < length + ahead) a.Step();
+    if (k >= -ahead && k < length - ahead) b.Step();
   }
 }
