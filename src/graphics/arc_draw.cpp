@@ -119,15 +119,20 @@ void DrawArc(DrawingContext& context, int cx, int cy, int x1, int y1, int x2, in
   for (int64_t n = 0; n < limit; ++n) {
     octant = OctantOf(u, v);
     const Octant& o = kOctants[octant];
-    // Midpoint decision: the main step alone, or with the minor step,
-    // whichever stays nearer the circle.
+    // Midpoint decision: the main step alone (a) or with the minor step (b),
+    // by which side of the circle the point halfway between them lies on.
     int64_t au = u + (o.main_axis == 0 ? o.main_step : 0);
     int64_t av = v + (o.main_axis == 1 ? o.main_step : 0);
     int64_t bu = au + (o.main_axis == 1 ? o.minor_step : 0);
     int64_t bv = av + (o.main_axis == 0 ? o.minor_step : 0);
-    int64_t ea = au * au + av * av - r2;
-    int64_t eb = bu * bu + bv * bv - r2;
-    if ((eb < 0 ? -eb : eb) < (ea < 0 ? -ea : ea)) {
+    int64_t mu2 = au + bu;
+    int64_t mv2 = av + bv;
+    bool midpoint_inside = mu2 * mu2 + mv2 * mv2 < 4 * r2;
+    // The minor step leads away from the centre in the odd octants and
+    // towards it in the even ones; a midpoint inside the circle calls for
+    // the outer pixel.
+    bool minor_leads_out = (octant & 1) != 0;
+    if (midpoint_inside == minor_leads_out) {
       u = bu;
       v = bv;
     } else {
