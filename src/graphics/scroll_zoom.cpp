@@ -16,6 +16,10 @@ void CopyRow(const Bitmap4& target, int from, int to) {
 void ScrollRect(DrawingContext& context, Point corner1, Point corner2, Point delta) {
   const Bitmap4& target = context.target();
   if ((delta.x == 0 && delta.y == 0) || !target.pixels()) return;
+  Point top_left{std::min(corner1.x, corner2.x), std::min(corner1.y, corner2.y)};
+  Point bottom_right{std::max(corner1.x, corner2.x), std::max(corner1.y, corner2.y)};
+  corner1 = top_left;
+  corner2 = bottom_right;
   // The target rectangle, cut to the target and to where a source exists.
   int x1 = std::max({corner1.x + delta.x, 0, static_cast<int>(delta.x)});
   int y1 = std::max({corner1.y + delta.y, 0, static_cast<int>(delta.y)});

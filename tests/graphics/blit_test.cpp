@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "canvas_fixture.h"
@@ -352,15 +353,17 @@ TEST(DrawRingImage, WrapsAcrossBothEdgesWithMarksInPenAndFill) {
 }
 
 TEST(ScrollRect, MovesRowsAndLeavesWhatTheMoveUncovers) {
-  Canvas c(4, 120);
-  for (int y = 0; y < 120; ++y) c.context().FillRect(0, y, 3, y, static_cast<uint8_t>(y % 16));
-  Point a{0, 0};
-  Point b{3, 99};
-  Point down{0, 10};
-  c.port.ScrollRect(&a, &b, &down);
-  for (int y = 0; y < 120; ++y) {
-    int expected = y < 10 || y > 109 ? y % 16 : (y - 10) % 16;
-    EXPECT_EQ(c.context().target().PixelAt(2, y), expected) << y;
+  // The corners may come in either order.
+  const std::pair<Point, Point> corners[] = {{{0, 0}, {3, 99}}, {{3, 99}, {0, 0}}, {{0, 99}, {3, 0}}};
+  for (auto [a, b] : corners) {
+    Canvas c(4, 120);
+    for (int y = 0; y < 120; ++y) c.context().FillRect(0, y, 3, y, static_cast<uint8_t>(y % 16));
+    Point down{0, 10};
+    c.port.ScrollRect(&a, &b, &down);
+    for (int y = 0; y < 120; ++y) {
+      int expected = y < 10 || y > 109 ? y % 16 : (y - 10) % 16;
+      EXPECT_EQ(c.context().target().PixelAt(2, y), expected) << a.x << "," << a.y << " row " << y;
+    }
   }
 }
 
@@ -376,13 +379,16 @@ TEST(ScrollRect, SidewaysByOddAmountsBothWaysWithinTheTarget) {
       {20, "1123456789ABCDEF\n"},  // nothing left inside the target
   };
   for (const Case& k : cases) {
-    Canvas c(16, 1);
-    c.Paint("1" + row);
-    Point a{4, 0};
-    Point b{8, 0};
-    Point d{static_cast<int16_t>(k.dx), 0};
-    c.port.ScrollRect(&a, &b, &d);
-    EXPECT_EQ(c.Picture(), k.expected) << k.dx;
+    for (bool swapped : {false, true}) {
+      Canvas c(16, 1);
+      c.Paint("1" + row);
+      Point a{4, 0};
+      Point b{8, 0};
+      if (swapped) std::swap(a, b);
+      Point d{static_cast<int16_t>(k.dx), 0};
+      c.port.ScrollRect(&a, &b, &d);
+      EXPECT_EQ(c.Picture(), k.expected) << k.dx << (swapped ? " corners swapped" : "");
+    }
   }
 }
 
