@@ -9,6 +9,7 @@
 #include "pages/tests_server.h"
 #include "platform/can_driver.h"
 #include "services/component_registry.h"
+#include "services/start_up.h"
 
 namespace {
 
@@ -16,6 +17,11 @@ constexpr uint32_t kTickMs = 5;
 constexpr int32_t kBlinkOnTicks = 160;
 constexpr int32_t kBlinkOffTicks = 80;
 constexpr int32_t kSamplerTicks = 200;
+constexpr int32_t kOperatingSecondTicks = 200;
+constexpr int32_t kLoadStepTicks = 10;
+constexpr int32_t kLoadLimit = 80;
+constexpr int32_t kIdleLoadBelow = 40;
+constexpr int32_t kIdleLoadDrop = 3;
 constexpr uint32_t kBlinkEvent = 1;
 
 // The bookkeeping of one timer, carried as the context of its list entry.
@@ -30,10 +36,6 @@ TimerEntry* EntryOf(Subscriber* subscriber) { return static_cast<TimerEntry*>(su
 void SendTimerMail(const MailboxAddress& target, RefPtr<Mail> mail) {
   if (mail) MailboxRegistry::Send(target, &mail, EventGenerator::kTimerSendTimeoutMs);
 }
-
-// Messages the NMEA 2000 node hands on; the device manager takes them once
-// it exists.
-void OnN2kMessage(uint32_t, uint8_t, uint8_t, uint16_t, const uint8_t*) {}
 
 }  // namespace
 
@@ -92,38 +94,117 @@ void EventGenerator::Dispatch(const RefPtr<Mail>& mail) {
   }
 }
 
+void EventGenerator::Init(const MailboxAddress& own_mailbox) {
+  MutexGuard guard(mutex_);
+  for (uint32_t component : {kComponentDataStorage, kComponentAudio, kComponentEventGenerator, kComponentGraphics,
+                             kComponentSonar}) {
+    ComponentRegistry::Locate(component, own_mailbox);
+  }
+  device_manager_.Init(own_mailbox);
+  internal_sensors_.SetSettings(own_mailbox);
+}
+
+void EventGenerator::SetTickStepObserver(TickStepObserver observer) {
+  MutexGuard guard(mutex_);
+  observer_ = std::move(observer);
+}
+
+void EventGenerator::Note(const char* step) {
+  if (observer_) observer_(step);
+}
+
+void EventGenerator::ForwardN2kMessage(uint32_t pgn, uint8_t source, uint8_t own_address, uint16_t length,
+                                       const uint8_t* data) {
+  Instance().device_manager_.OnN2kMessage(pgn, source, own_address, length, data);
+}
+
 void EventGenerator::OnTick() {
-  if (IsCanEnabled()) N2kService(&OnN2kMessage);
   mutex_.Lock();
+  if (IsCanEnabled()) {
+    Note("N2kService");
+    N2kService(&ForwardN2kMessage);
+  }
+  Note("DeviceManager::OnTick");
+  device_manager_.OnTick();
+  Note("InternalSensors::Update");
+  internal_sensors_.Update();
+  ServiceTransferStep();
+  Note("FireDueTimers");
   ++tick_;
   FireDueTimers();
-  mutex_.Unlock();
   BlinkStep();
   SamplerStep();
+  Note("DemoCycle::Step");
+  demo_.Step();
+  OperatingSecondsStep();
+  LoadStep();
 }
+
+// The serial service protocol's screen switch, frame processing and block
+// time-out come with the protocol; no transfer can be active before it.
+void EventGenerator::ServiceTransferStep() { Note("ServiceTransfer"); }
 
 void EventGenerator::BlinkStep() {
-  mutex_.Lock();
-  bool flip = blink_countdown_ == 0;
-  if (flip) {
-    blink_phase_ = blink_phase_ ? 0 : 1;
-    blink_countdown_ = blink_phase_ ? kBlinkOnTicks : kBlinkOffTicks;
-  } else {
+  Note("Blink");
+  if (blink_countdown_ != 0) {
     --blink_countdown_;
+    return;
   }
+  blink_phase_ = blink_phase_ ? 0 : 1;
+  blink_countdown_ = blink_phase_ ? kBlinkOnTicks : kBlinkOffTicks;
+  // RaiseEvent takes the mutex itself and calls into windows.
   mutex_.Unlock();
-  if (flip) RaiseEvent(kBlinkEvent);
+  RaiseEvent(kBlinkEvent);
+  mutex_.Lock();
 }
 
+// Every 201 ticks the sampler's value goes out as the supply voltage.
 void EventGenerator::SamplerStep() {
-  MutexGuard guard(mutex_);
+  Note("Sampler");
   if (test_sample_countdown_ != 0) {
     --test_sample_countdown_;
     return;
   }
   uint8_t sampling = 0;
   Tests::Instance().ReadSample(&test_sample_, &sampling);
+  internal_sensors_.Values().Store(DataValue(kVoltageItem, 1, static_cast<double>(test_sample_)));
   test_sample_countdown_ = kSamplerTicks;
+}
+
+void EventGenerator::OperatingSecondsStep() {
+  Note("OperatingSeconds");
+  if (operating_countdown_ != 0) {
+    --operating_countdown_;
+    return;
+  }
+  ++state_.operating_seconds;
+  operating_countdown_ = kOperatingSecondTicks;
+}
+
+// Every 10 ticks: the estimate falls while the Idle task gets to run and
+// rises while it does not; below 40 the idle event tells windows they may
+// do optional work. Ends the tick's hold of the mutex.
+void EventGenerator::LoadStep() {
+  Note("Load");
+  bool raise = false;
+  if (load_countdown_-- <= 1) {
+    load_countdown_ = kLoadStepTicks;
+    if (IdleRanFlag) {
+      IdleRanFlag = 0;
+      if (load_estimate_ > 0) load_estimate_ -= kIdleLoadDrop;
+    } else if (load_estimate_ < kLoadLimit) {
+      ++load_estimate_;
+    }
+    raise = load_estimate_ < kIdleLoadBelow || force_idle_event_;
+    if (raise) force_idle_event_ = 0;
+  }
+  mutex_.Unlock();
+  if (raise) RaiseEvent(kIdleEvent);
+}
+
+void EventGenerator::ForceIdleEvent() {
+  MutexGuard guard(mutex_);
+  force_idle_event_ = 1;
 }
 
 void EventGenerator::AddTimer(uint32_t key, uint32_t period, uint32_t ms, const MailboxAddress& target) {
@@ -211,10 +292,7 @@ void EventGeneratorTask(uint32_t) {
   EventGenerator& generator = EventGenerator::Instance();
   Mailbox mailbox;
   generator.SetOwnMailbox(mailbox.Address());
-  for (uint32_t component : {kComponentDataStorage, kComponentAudio, kComponentEventGenerator, kComponentGraphics,
-                             kComponentSonar}) {
-    ComponentRegistry::Locate(component, mailbox.Address());
-  }
+  generator.Init(mailbox.Address());
   ComponentRegistry::Subscribe(kComponentEventGenerator, ComponentRegistry::kServerPriority, mailbox.Address(),
                                {1, 0});
   for (;;) {

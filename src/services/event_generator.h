@@ -2,16 +2,20 @@
 // EventGenerator: the task that gives the firmware its sense of time. It owns
 // the 5 ms service tick (one tick mail per tick, posted by the tick thread),
 // the timer service through which tasks get periodic and one-shot timer
-// mails, and the tick's fixed order of work (NMEA 2000 service, timers,
-// blink phase, the sampler).
+// mails, and the tick's fixed order of work (NMEA 2000 service, devices,
+// timers, blink phase, the sampler, Demo Mode, operating seconds, load).
 
 #include <cstdint>
+#include <functional>
 
 #include "kernel/mail.h"
 #include "kernel/mailbox_address.h"
 #include "kernel/mutex.h"
 #include "kernel/subscriber_list.h"
+#include "nmea/device_manager_standin.h"
+#include "nmea/internal_sensors_standin.h"
 #include "services/component_proxy.h"
+#include "services/event_generator_demo_cycle.h"
 
 enum EventGeneratorMsg : uint16_t {
   kTimerExpired = 0,
@@ -48,11 +52,18 @@ struct RaiseEventMail : Mail {
   uint32_t event_id;
 };
 
+// Kept as settings item 86; a factory reset keeps it.
+struct StateRecord {
+  double reserved = 0.0;
+  uint32_t operating_seconds = 0;
+};
+
 class EventGenerator {
  public:
   static constexpr int kMaxTimers = 50;
   static constexpr int32_t kTickBacklogLimit = 100;
   static constexpr uint32_t kTimerSendTimeoutMs = 12000;
+  static constexpr uint32_t kIdleEvent = 41;
 
   static EventGenerator& Instance();
 
@@ -64,8 +75,18 @@ class EventGenerator {
   // Handles one mail of the task (component 25 and the registry's notices).
   void Dispatch(const RefPtr<Mail>& mail);
 
-  // The work of one handled tick mail.
+  // Asks the registry about the servers the task waits for and hands the
+  // own mailbox to the device manager and the internal sensors.
+  void Init(const MailboxAddress& own_mailbox);
+
+  // The work of one handled tick mail, in a fixed order, with the mutex held
+  // except around raised events and after the load step.
   void OnTick();
+
+  // Names each step of a handled tick as it starts ("N2kService",
+  // "DeviceManager::OnTick", ...), so that tests can follow the order.
+  using TickStepObserver = std::function<void(const char* step)>;
+  void SetTickStepObserver(TickStepObserver observer);
 
   // Timers, counted in handled ticks. A periodic timer of 5 ms or less runs
   // every tick; the 51st timer is dropped.
@@ -85,24 +106,46 @@ class EventGenerator {
   MailboxAddress OwnMailbox() const { return own_mailbox_; }
   uint32_t TickCount() const { return tick_; }
   uint8_t BlinkPhase() const { return blink_phase_; }
+  uint32_t OperatingSeconds() const { return state_.operating_seconds; }
+  int32_t LoadEstimate() const { return load_estimate_; }
+  // Makes the next load step raise the idle event whatever the load.
+  void ForceIdleEvent();
   Mutex& TheMutex() { return mutex_; }
+  // Sub-objects guarded by the mutex.
+  DeviceManager& Devices() { return device_manager_; }
+  InternalSensors& Sensors() { return internal_sensors_; }
 
  private:
   EventGenerator() = default;
   void AddTimer(uint32_t key, uint32_t period, uint32_t ms, const MailboxAddress& target);
   void CancelTimer(uint32_t key, bool periodic, const MailboxAddress& target);
   void FireDueTimers();
+  static void ForwardN2kMessage(uint32_t pgn, uint8_t source, uint8_t own_address, uint16_t length,
+                                const uint8_t* data);
+  void Note(const char* step);
+  void ServiceTransferStep();
   void BlinkStep();
   void SamplerStep();
+  void OperatingSecondsStep();
+  void LoadStep();
 
   Mutex mutex_;
   uint8_t blink_phase_ = 1;
-  int32_t blink_countdown_ = 0;
   uint32_t test_sample_ = 0;
   int32_t test_sample_countdown_ = 0;
+  DemoCycle demo_;
+  DeviceManager device_manager_;
+  InternalSensors internal_sensors_;
+  StateRecord state_;
+  int32_t operating_countdown_ = 0;
   SubscriberList timers_{kMaxTimers};
+  int32_t blink_countdown_ = 0;
   uint32_t tick_ = 0;
   MailboxAddress own_mailbox_ = kNoMailbox;
+  int32_t load_countdown_ = 0;
+  int32_t load_estimate_ = 10;
+  uint8_t force_idle_event_ = 0;
+  TickStepObserver observer_;
 };
 
 class EventGeneratorProxy : public ComponentProxy {

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "kernel/clock.h"
 #include "kernel/mailbox.h"
 #include "kernel/mailbox_registry.h"
+#include "pages/tests_server.h"
 #include "platform/can_driver.h"
 #include "services/event_generator.h"
+#include "services/start_up.h"
 
 namespace {
 
@@ -109,8 +113,9 @@ TEST_F(EventGeneratorTimers, CancellingAOneShotNeverRemovesAPeriodicTimerOfTheSa
 TEST(EventGeneratorTickTest, PostTickPostsOnlyWithAMailboxAndUnderTheBacklogLimit) {
   SetCanEnabled(0);
   EventGenerator& generator = EventGenerator::Instance();
-  generator.PostTick();  // no mailbox yet: nothing to post to
   Mailbox own;
+  generator.PostTick();  // no mailbox yet: nothing to post to
+  EXPECT_EQ(MailboxRegistry::CountMails(own.Address()), 0);
   generator.SetOwnMailbox(own.Address());
   for (int i = 0; i < 120; ++i) generator.PostTick();
   EXPECT_EQ(MailboxRegistry::CountMails(own.Address()), EventGenerator::kTickBacklogLimit);
@@ -121,6 +126,84 @@ TEST(EventGeneratorTickTest, PostTickPostsOnlyWithAMailboxAndUnderTheBacklogLimi
   generator.PostTick();
   EXPECT_EQ(MailboxRegistry::CountMails(own.Address()), EventGenerator::kTickBacklogLimit);
   generator.SetOwnMailbox(kNoMailbox);
+}
+
+// One handled tick, step by step, as the generator names its steps.
+class EventGeneratorTickOrder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetSystemClock(&clock_);
+    generator_.SetTickStepObserver([this](const char* step) { steps_.push_back(step); });
+  }
+  void TearDown() override {
+    generator_.SetTickStepObserver(nullptr);
+    SetSystemClock(nullptr);
+  }
+
+  // One tick as the tick thread and the task would run it: 5 ms later.
+  void Tick() {
+    clock_.Advance(5);
+    generator_.OnTick();
+  }
+
+  EventGenerator& generator_ = EventGenerator::Instance();
+  ManualClock clock_{1000};
+  std::vector<std::string> steps_;
+};
+
+TEST_F(EventGeneratorTickOrder, StepsRunInTheFixedOrder) {
+  const std::vector<std::string> after_bus = {
+      "DeviceManager::OnTick", "InternalSensors::Update", "ServiceTransfer", "FireDueTimers", "Blink",
+      "Sampler",          "DemoCycle::Step",        "OperatingSeconds", "Load"};
+  SetCanEnabled(0);
+  Tick();
+  EXPECT_EQ(steps_, after_bus) << "no bus service while the CAN driver is off";
+  steps_.clear();
+  SetCanEnabled(1);
+  Tick();
+  SetCanEnabled(0);
+  ASSERT_FALSE(steps_.empty());
+  EXPECT_EQ(steps_.front(), "N2kService");
+  EXPECT_EQ(std::vector<std::string>(steps_.begin() + 1, steps_.end()), after_bus);
+}
+
+TEST_F(EventGeneratorTickOrder, VoltageIsPublishedOnceEvery201Ticks) {
+  Tests::Instance().Tick(1234, 0);  // the sampler's running average
+  DeviceValueList& values = generator_.Sensors().Values();
+  EXPECT_EQ(values.GetValue(kVoltageItem, 0).valid, 0);
+  Tick();  // the first tick reads the sampler at once
+  DataValue voltage = values.GetValue(kVoltageItem, 0);
+  EXPECT_EQ(voltage.valid, 1);
+  EXPECT_EQ(voltage.value, 1234.0);
+  EXPECT_EQ(voltage.last_update_ms, 1005u);
+  for (int i = 0; i < 200; ++i) Tick();
+  EXPECT_EQ(values.GetValue(kVoltageItem, 0).last_update_ms, 1005u) << "nothing stored in between";
+  Tick();
+  EXPECT_EQ(values.GetValue(kVoltageItem, 0).last_update_ms, 1005u + 201 * 5);
+}
+
+TEST_F(EventGeneratorTickOrder, OperatingSecondsCountFromTheFirstTickEvery201Ticks) {
+  uint32_t before = generator_.OperatingSeconds();
+  Tick();
+  EXPECT_EQ(generator_.OperatingSeconds(), before + 1);
+  for (int i = 0; i < 200; ++i) Tick();
+  EXPECT_EQ(generator_.OperatingSeconds(), before + 1);
+  Tick();
+  EXPECT_EQ(generator_.OperatingSeconds(), before + 2);
+}
+
+TEST_F(EventGeneratorTickOrder, LoadFallsWhileIdleRunsAndRisesWhileItDoesNot) {
+  EXPECT_EQ(generator_.LoadEstimate(), 10);
+  IdleRanFlag = 1;
+  Tick();  // the first tick is a load step
+  EXPECT_EQ(generator_.LoadEstimate(), 7);
+  EXPECT_EQ(IdleRanFlag, 0) << "the step consumes the flag";
+  for (int i = 0; i < 9; ++i) Tick();
+  EXPECT_EQ(generator_.LoadEstimate(), 7) << "one step every 10 ticks";
+  for (int i = 0; i < 100; ++i) Tick();
+  EXPECT_EQ(generator_.LoadEstimate(), 17);
+  for (int i = 0; i < 1000; ++i) Tick();
+  EXPECT_EQ(generator_.LoadEstimate(), 80) << "a busy unit stays at the top";
 }
 
 }  // namespace

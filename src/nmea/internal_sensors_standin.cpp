@@ -1,0 +1,3 @@
+#include "nmea/internal_sensors_standin.h"
+
+InternalSensors::InternalSensors() { values_.Add(DataValue(kVoltageItem)); }
