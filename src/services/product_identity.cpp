@@ -58,9 +58,9 @@ const ProductRow& SelectedRow() {
 
 }  // namespace
 
-int FindProductRow(std::string_view base_name) {
-  for (size_t i = 0; i < std::size(kProductTable); ++i) {
-    std::string_view name = kProductTable[i].name;
+int FindProductRow(std::string_view base_name, std::span<const ProductRow> table) {
+  for (size_t i = 0; i < table.size(); ++i) {
+    std::string_view name = table[i].name;
     if (name.size() > base_name.size()) continue;
     bool prefix = true;
     for (size_t c = 0; c < name.size() && prefix; ++c) {

@@ -4,8 +4,11 @@
 // asks these getters what the hardware can do.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+
+#include "build_settings.h"
 
 // The executable's base name (no folder, no extension), split from the path
 // of the shell settings file and cached.
@@ -37,9 +40,10 @@ void SetSpeedInputPresent(uint32_t present);
 // dst; n below 1 leaves dst untouched. Returns dst.
 char* CopyStringBounded(char* dst, const char* src, int n);
 
-// The index of the product table row whose name is a case-insensitive prefix
-// of `base_name`, the first such row; -1 when none matches.
-int FindProductRow(std::string_view base_name);
+// The index of the row of `table` whose name is a case-insensitive prefix of
+// `base_name`, the first such row; -1 when none matches.
+int FindProductRow(std::string_view base_name,
+                   std::span<const build_settings::ProductRow> table = build_settings::kProductTable);
 
 namespace product_identity_testing {
 // Forgets the cached lookups and uses `base_name` as the executable's name.

@@ -1,16 +1,31 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <span>
 
 #include "build_settings.h"
 #include "services/product_identity.h"
 
 namespace {
 
+using build_settings::ProductRow;
+
 struct RowCase {
   const char* base_name;
   const char* expected_row;  // null: no row
 };
+
+void ExpectRows(std::span<const ProductRow> table, std::span<const RowCase> cases) {
+  for (const RowCase& c : cases) {
+    int row = FindProductRow(c.base_name, table);
+    if (!c.expected_row) {
+      EXPECT_EQ(row, -1) << c.base_name;
+    } else {
+      ASSERT_GE(row, 0) << c.base_name;
+      EXPECT_STREQ(table[row].name, c.expected_row) << c.base_name;
+    }
+  }
+}
 
 TEST(ProductIdentityTest, RowIsTheFirstCaseInsensitivePrefixOfTheBaseName) {
   const RowCase cases[] = {
@@ -23,24 +38,27 @@ TEST(ProductIdentityTest, RowIsTheFirstCaseInsensitivePrefixOfTheBaseName) {
       {"sonar_emulator", nullptr},
       {"", nullptr},
   };
-  for (const RowCase& c : cases) {
-    int row = FindProductRow(c.base_name);
-    if (!c.expected_row) {
-      EXPECT_EQ(row, -1) << c.base_name;
-    } else {
-      ASSERT_GE(row, 0) << c.base_name;
-      EXPECT_STREQ(build_settings::kProductTable[row].name, c.expected_row) << c.base_name;
-    }
-  }
+  ExpectRows(build_settings::kProductTable, cases);
 }
 
 TEST(ProductIdentityTest, EarlierOfTwoMatchingRowsWins) {
-  // "SF400" and no later row share a prefix in the table, so check the rule on
-  // the table itself: every row is found by its own name, never by a later one.
-  for (uint32_t i = 0; i < ProductTableCount(); ++i) {
-    int row = FindProductRow(build_settings::kProductTable[i].name);
-    EXPECT_LE(row, static_cast<int>(i));
-  }
+  // Two pairs of rows whose names are prefixes of each other: in one the
+  // shorter name comes first, in the other last.
+  const ProductRow table[] = {
+      {"SF4", 0, 1, 0, 0, 1, 1, 0, {0, 0, 0, 0}, 1},
+      {"SF400", 1, 2, 0, 1, 2, 1, 0, {0, 0, 0, 0}, 1},
+      {"SF500X", 2, 2, 0, 1, 2, 1, 0, {0, 0, 0, 0}, 1},
+      {"sf5", 3, 2, 0, 1, 2, 1, 0, {0, 0, 0, 0}, 1},
+  };
+  const RowCase cases[] = {
+      {"SF400", "SF4"},      // both rows match: the earlier one
+      {"sf4000", "SF4"},
+      {"SF500Xtra", "SF500X"},
+      {"SF500", "sf5"},      // the longer, earlier row does not match
+      {"SF4", "SF4"},
+      {"SF", nullptr},
+  };
+  ExpectRows(table, cases);
 }
 
 TEST(ProductIdentityTest, NoMatchGivesTheDefaultUnit) {
