@@ -19,7 +19,6 @@ constexpr int16_t kEchoPort = 1;
 
 struct KeyServerState {
   SubscriberList subscribers{KeyServer::kMaxSubscribers};
-  KeyServer::EchoSink echo;
   uint8_t release_sent = 0;
   RefPtr<Mailbox> mailbox;
 };
@@ -43,14 +42,8 @@ void EchoKey(uint32_t code) {
   std::snprintf(sentence, sizeof(sentence), "$PQZTKEY,%i", static_cast<int>(code));
   if (!AppendNmeaChecksum(sentence, sizeof(sentence) - 2)) return;
   std::strcat(sentence, "\r\n");
-  const auto* bytes = reinterpret_cast<const uint8_t*>(sentence);
-  uint32_t length = static_cast<uint32_t>(std::strlen(sentence));
-  KeyServerState& state = State();
-  if (state.echo) {
-    state.echo(bytes, length);
-  } else {
-    ComPortManager::Instance().Send(kEchoPort, bytes, length);
-  }
+  ComPortManager::Instance().Send(kEchoPort, reinterpret_cast<const uint8_t*>(sentence),
+                                  static_cast<uint32_t>(std::strlen(sentence)));
 }
 
 void IgnoreMail(RefPtr<Mail>&) {}
@@ -102,11 +95,6 @@ void PointerEvent(uint8_t pressed, int32_t x, int32_t y) {
     RefPtr<Mail> mail = MakeRef<PointerMail>(static_cast<uint16_t>(subscriber->key), pressed, x, y);
     if (mail) MailboxRegistry::Send(subscriber->address, &mail, kSendTimeoutMs);
   }
-}
-
-void SetEchoSink(EchoSink sink) {
-  KernelLockGuard lock;
-  State().echo = std::move(sink);
 }
 
 }  // namespace KeyServer

@@ -6,7 +6,6 @@
 // port 1.
 
 #include <cstdint>
-#include <functional>
 
 #include "kernel/mail.h"
 #include "services/message_server.h"
@@ -48,10 +47,6 @@ void KeyUp(uint32_t code);
 
 // The pointer path (no pointing input reaches the unit in the emulator).
 void PointerEvent(uint8_t pressed, int32_t x, int32_t y);
-
-// Where the key echo goes (serial port 1 unless a test replaces it).
-using EchoSink = std::function<void(const uint8_t* bytes, uint32_t length)>;
-void SetEchoSink(EchoSink sink);
 
 }  // namespace KeyServer
 

@@ -5,18 +5,32 @@
 
 #include "kernel/mailbox.h"
 #include "pages/tests_server.h"
+#include "platform/com_port_manager.h"
+#include "platform/serial_fake_line.h"
 #include "ui/key_server.h"
 
 namespace {
 
 class KeyServerTest : public ::testing::Test {
  protected:
+  // Serial port 1 of the unit runs on a scripted line.
   void SetUp() override {
     KeyServer::ClearSubscribers();
-    KeyServer::SetEchoSink([this](const uint8_t* bytes, uint32_t length) {
-      echoed_.append(reinterpret_cast<const char*>(bytes), length);
-    });
     Tests::Instance().test_mode = 0;
+    ports_.SetDeviceFactory(line_.Factory());
+    ports_.SetDevicePath(kEchoPort, "fake");
+    ASSERT_TRUE(ports_.Open(kEchoPort, 115200, nullptr, nullptr));
+    ASSERT_TRUE(line_.WaitUntilIdle());
+    line_.ClearWritten();
+  }
+  void TearDown() override { ports_.Close(kEchoPort); }
+
+  // What reached the line of port 1 since the last call.
+  std::string OnPortOne() {
+    EXPECT_TRUE(line_.WaitUntilIdle());
+    std::vector<uint8_t> bytes = line_.Written();
+    line_.ClearWritten();
+    return std::string(bytes.begin(), bytes.end());
   }
 
   static std::vector<std::string> Drain(Mailbox& box) {
@@ -30,7 +44,9 @@ class KeyServerTest : public ::testing::Test {
     return got;
   }
 
-  std::string echoed_;
+  static constexpr int16_t kEchoPort = 1;
+  FakeSerialLine line_;
+  ComPortManager& ports_ = ComPortManager::Instance();
 };
 
 TEST_F(KeyServerTest, EachSubscriberGetsOneMailPerEventAndAThirdIsDropped) {
@@ -45,22 +61,21 @@ TEST_F(KeyServerTest, EachSubscriberGetsOneMailPerEventAndAThirdIsDropped) {
   EXPECT_EQ(Drain(first), (std::vector<std::string>{"down 7 6", "up 7 6"}));
   EXPECT_EQ(Drain(second), (std::vector<std::string>{"down 8 6", "up 8 6"}));
   EXPECT_TRUE(Drain(third).empty());
-  EXPECT_TRUE(echoed_.empty()) << "no echo outside the test mode";
+  EXPECT_EQ(OnPortOne(), "") << "no echo outside the test mode";
   KeyServer::Unsubscribe(7, first.Address());
   KeyServer::KeyDown(2);
   EXPECT_TRUE(Drain(first).empty());
   EXPECT_EQ(Drain(second), (std::vector<std::string>{"down 8 2"}));
 }
 
-TEST_F(KeyServerTest, TestModeEchoesPressesOnlyWithChecksumAndLineEnd) {
+TEST_F(KeyServerTest, TestModeEchoesPressesOnPortOneWithChecksumAndLineEnd) {
   Tests::Instance().test_mode = 1;
   KeyServer::KeyDown(6);
-  EXPECT_EQ(echoed_, "$PQZTKEY,6*42\r\n");
+  EXPECT_EQ(OnPortOne(), "$PQZTKEY,6*42\r\n");
   KeyServer::KeyUp(6);
-  EXPECT_EQ(echoed_, "$PQZTKEY,6*42\r\n") << "a release is never echoed";
-  echoed_.clear();
+  EXPECT_EQ(OnPortOne(), "") << "a release is never echoed";
   KeyServer::KeyDown(12);
-  EXPECT_EQ(echoed_, "$PQZTKEY,12*77\r\n");
+  EXPECT_EQ(OnPortOne(), "$PQZTKEY,12*77\r\n");
 }
 
 TEST_F(KeyServerTest, PointerReleaseGoesOutOnce) {
