@@ -4,6 +4,12 @@
 #include "graphics/display_manager.h"
 #include "graphics/display_panel.h"
 
+namespace {
+
+bool InPalette(int32_t index) { return index >= 0 && index < kPaletteSize; }
+
+}  // namespace
+
 int32_t SelectGreyMap(const int32_t* map) {
   if (*map != 0) return 1;
   DisplayManager& display = TheDisplay();
@@ -20,15 +26,17 @@ void GetGreyMapIndex(int32_t* value) {
 }
 
 void SetPaletteEntry(const int32_t* palette_index, uint8_t red, uint8_t green, uint8_t blue) {
+  if (!InPalette(*palette_index)) return;
   DisplayManager& display = TheDisplay();
   MutexGuard lock(display.mutex);
-  display.grey_map[static_cast<uint8_t>(*palette_index)] = red >> 4;
+  display.grey_map[*palette_index] = red >> 4;
 }
 
 int32_t GetPaletteEntry(const int32_t* palette_index, uint8_t* red, uint8_t* green, uint8_t* blue) {
+  if (!InPalette(*palette_index)) return 1;
   DisplayManager& display = TheDisplay();
   MutexGuard lock(display.mutex);
-  uint8_t level = static_cast<uint8_t>(display.grey_map[static_cast<uint8_t>(*palette_index)] * 16);
+  uint8_t level = static_cast<uint8_t>(display.grey_map[*palette_index] * 16);
   *red = level;
   *green = level;
   *blue = level;

@@ -24,7 +24,9 @@ struct DisplayInfo {
 int32_t SelectGreyMap(const int32_t* map);
 // A value below 1 becomes the number of the grey map in use, any other 2.
 void GetGreyMapIndex(int32_t* value);
-// Palette entry -> grey red >> 4 (green and blue are ignored).
+// Palette entry -> grey red >> 4 (green and blue are ignored). An index
+// outside the palette changes nothing; reading one gives result 1 and leaves
+// the colour as it was.
 void SetPaletteEntry(const int32_t* palette_index, uint8_t red, uint8_t green, uint8_t blue);
 int32_t GetPaletteEntry(const int32_t* palette_index, uint8_t* red, uint8_t* green, uint8_t* blue);
 // Palette index of a logical colour in the current scheme (0 outside 0..99).
@@ -58,7 +60,8 @@ void PresentSurface(const SurfaceHandle* handle);
 // Makes a 480 x 480 surface draw straight into the window's frame buffer.
 void AttachSurfaceToWindow(const SurfaceHandle* handle);
 
-// Image lists 0..99.
+// Image lists 0..99. Reserving gives 1 for a list outside them and 2 when the
+// counts cannot be had (above 65535, or the heap out).
 int32_t ReserveImageList(const int32_t* list, uint32_t image_count, uint32_t alias_count);
 void ClearImageList(const int32_t* list);
 // From logical colours (kept, rendered again when the scheme changes).

@@ -53,6 +53,16 @@ TEST(DisplayApi, GreyMapAndPaletteEntries) {
   EXPECT_EQ(g, 240);
   EXPECT_EQ(b, 240);
   EXPECT_EQ(TheDisplay().GreyOfPalette(7), 15);
+
+  // Indices outside the palette are refused, not folded onto one inside it.
+  for (int32_t outside : {256 + 7, -249, -1}) {
+    SetPaletteEntry(&outside, 0x30, 0, 0);
+    r = g = b = 99;
+    EXPECT_EQ(GetPaletteEntry(&outside, &r, &g, &b), 1) << outside;
+    EXPECT_EQ(r, 99) << outside;
+  }
+  EXPECT_EQ(TheDisplay().GreyOfPalette(7), 15);
+  EXPECT_EQ(TheDisplay().GreyOfPalette(255), 1);
 }
 
 TEST(DisplayApi, SchemeColourOutsideTheTableIsPaletteZero) {
