@@ -74,8 +74,7 @@ int32_t ReserveImageList(const int32_t* list, uint32_t image_count, uint32_t ali
   if (!ValidList(*list)) return 1;
   DisplayManager& display = TheDisplay();
   MutexGuard lock(display.mutex);
-  display.lists[*list].Reserve(image_count, alias_count);
-  return 0;
+  return display.lists[*list].Reserve(image_count, alias_count) ? 0 : 2;
 }
 
 void ClearImageList(const int32_t* list) {

@@ -35,6 +35,12 @@ TEST(ImageLists, ReserveGrowsAndKeepsEntriesAndAliases) {
   EXPECT_EQ(ReserveImageList(&bad, 1, 1), 1);
   bad = -1;
   EXPECT_EQ(ReserveImageList(&bad, 1, 1), 1);
+
+  // Counts the list cannot hold are refused and leave it as it was.
+  EXPECT_EQ(ReserveImageList(&list, 70000, 1), 2);
+  EXPECT_EQ(ReserveImageList(&list, 1, 70000), 2);
+  EXPECT_EQ(List(list).count, 5);
+  EXPECT_EQ(List(list).alias_count, 12);
 }
 
 TEST(ImageLists, AliasResultsAreCheckedListFirstThenImageThenAlias) {
