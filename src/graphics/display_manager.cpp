@@ -36,6 +36,7 @@ uint8_t DisplayManager::PaletteOf(int32_t logical_colour) const {
 void DisplayManager::ApplyBacklight(uint8_t on) {
   backlight_on = on;
   panel::SetBacklightOn(on);
+  panel::SetBacklightLamp(on);
 }
 
 void DisplayManager::ApplySettings(const DisplaySettings& settings) {

@@ -7,6 +7,7 @@ namespace panel {
 void SetContrast(uint16_t contrast) { lcd::SetLcdContrast(contrast); }
 void SetBrightness(uint16_t level) { lcd::SetLcdBrightness(level); }
 void SetBacklightOn(uint8_t on) { lcd::SetBacklightOn(on); }
+void SetBacklightLamp(int) {}
 void PresentFrame(const uint8_t* pixels) { lcd::PresentFrame(pixels); }
 uint8_t* FrameBufferPixels() { return lcd::GetFrameBufferPixels(); }
 

@@ -12,6 +12,8 @@ constexpr int kHeight = 480;
 void SetContrast(uint16_t contrast);
 void SetBrightness(uint16_t level);
 void SetBacklightOn(uint8_t on);
+// Switches the backlight lamp itself; the emulated panel has none.
+void SetBacklightLamp(int on);
 // Hands a finished 480 x 480 frame over (nothing when `pixels` is the frame
 // buffer itself).
 void PresentFrame(const uint8_t* pixels);
