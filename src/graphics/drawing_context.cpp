@@ -15,12 +15,15 @@ struct SharedScreen {
   RefPtr<uint8_t> pixels;
   RefPtr<uint32_t> edges;
   bool made = false;
+  // One surface at a time draws into the shared buffers (display mutex).
+  bool in_use = true;
 };
 
 SharedScreen& TheSharedScreen() {
   static SharedScreen* shared = new SharedScreen();
   if (!shared->made) {
     shared->made = true;
+    shared->in_use = false;
     shared->pixels = MakeRefArray<uint8_t>(kSharedPixelBytes);
     shared->edges = MakeRefArray<uint32_t>(kSharedEdgeWords);
   }
@@ -48,10 +51,16 @@ DrawingContext::DrawingContext(uint32_t size, uint8_t edge_buffer, int32_t kind)
     // The shared buffers must hold the surface: the screen and its edge flags.
     has_edge_buffer_ = 1;
     uint32_t stride = (SizeWidth(size) + 1u) / 2u;
-    if (stride * SizeHeight(size) <= kSharedPixelBytes &&
+    DisplayManager& display = TheDisplay();
+    MutexGuard lock(display.mutex);
+    // A second surface on the shared buffers would draw over the first's
+    // pixels: it is refused while the first lives.
+    if (!shared.in_use && stride * SizeHeight(size) <= kSharedPixelBytes &&
         edge_words_per_row_ * SizeHeight(size) <= kSharedEdgeWords && shared.pixels && shared.edges) {
       target_ = Bitmap4(size, shared.pixels);
       edge_buffer_ = shared.edges;
+      shared.in_use = true;
+      shared_bytes_ = accounted_bytes_;
     }
   } else if (kind == kSurfaceWindow) {
     accounted_bytes_ = 0;
@@ -71,6 +80,8 @@ DrawingContext::DrawingContext(uint32_t size, uint8_t edge_buffer, int32_t kind)
 DrawingContext::~DrawingContext() {
   DisplayManager& display = TheDisplay();
   MutexGuard lock(display.mutex);
+  SharedScreen& shared = TheSharedScreen();
+  if (shared_bytes_ > 0 && target_.pixels() == shared.pixels.get()) shared.in_use = false;
   display.surface_bytes -= accounted_bytes_;
 }
 

@@ -183,6 +183,7 @@ class DrawingContext : public CountedObject {
 
   Bitmap4 target_;
   uint32_t accounted_bytes_ = 0;
+  uint32_t shared_bytes_ = 0;  // bytes of the shared screen buffer held
   uint8_t has_edge_buffer_ = 0;
   RefPtr<uint32_t> edge_buffer_;
   uint32_t edge_words_per_row_ = 0;

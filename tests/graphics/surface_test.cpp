@@ -84,6 +84,32 @@ TEST(Surfaces, SharedScreenSurfaceCountsTheWholeSharedBuffer) {
   EXPECT_EQ(port.context()->target().PixelAt(15, 15), 9);
 }
 
+TEST(Surfaces, SharedScreenServesOneSurfaceAtATime) {
+  SurfaceHandle first;
+  ASSERT_EQ(Create(480, 480, 0, kSurfaceShared, &first), 0);
+  uint32_t held = TheDisplay().surface_bytes;
+  GraphicsPort port;
+  port.Attach(&first);
+  port.context()->FillRect(0, 0, 479, 479, 6);
+
+  // A second one while the first lives is refused and leaves its pixels alone.
+  SurfaceHandle second;
+  EXPECT_EQ(Create(240, 240, 0, kSurfaceShared, &second), 1);
+  EXPECT_FALSE(second);
+  EXPECT_EQ(TheDisplay().surface_bytes, held);
+  EXPECT_EQ(port.context()->target().PixelAt(100, 100), 6);
+
+  // Copies of the handle share the surface; the buffer comes free when the
+  // last one goes.
+  SurfaceHandle copy = first;
+  port.Attach(&copy);
+  first = SurfaceHandle();
+  EXPECT_EQ(Create(480, 480, 0, kSurfaceShared, &second), 1);
+  copy = SurfaceHandle();
+  port.Attach(&first);
+  EXPECT_EQ(Create(480, 480, 0, kSurfaceShared, &second), 0);
+}
+
 TEST(GraphicsPort, ClipRectangleIsOrderedAndCutToTheTarget) {
   Canvas canvas(480, 480);
   Rect rect{500, -5, 10, 20};
