@@ -6,16 +6,15 @@
 
 #include "build_settings.h"
 #include "graphics/test_card.h"
-#include "kernel/mailbox_registry.h"
 #include "kernel/task.h"
 #include "platform/lcd_panel.h"
 #include "platform/shell.h"
 #include "platform/shell_link.h"
-#include "services/component_registry.h"
 #include "services/product_identity.h"
 #include "services/start_up.h"
 #include "services/system_files.h"
 #include "ui/group_manager.h"
+#include "ui/group_manager_proxy.h"
 #include "ui/key_server.h"
 
 namespace {
@@ -24,10 +23,7 @@ void OnStopSignal(int) { shell::RequestStop(); }
 
 // Called inside the interrupt bracket: the power-off request goes to
 // GroupManager, which ends the program when it is done.
-void PostPowerOff() {
-  RefPtr<Mail> mail = MakeRef<Mail>(kComponentGroupManager, kGroupManagerPowerOff);
-  if (mail) MailboxRegistry::Send(ComponentRegistry::FirstProvider(kComponentGroupManager), &mail, 12000);
-}
+void PostPowerOff() { GroupManagerProxy().PowerOff(); }
 
 std::string CommandLine(int argc, char** argv) {
   std::string line;
