@@ -39,6 +39,16 @@ TestSwitches ParseTestSwitches(std::string_view command_line);
 void SystemStart(std::string_view program_path, std::string_view working_folder);
 
 void InitializationTask(uint32_t argument);
+
+// Hosts a message server on the calling task: makes the host mailbox on the
+// first call, runs the server's entry and keeps its handler under the slot
+// of the server's mailbox.
+void StartMessageServer(ServerEntry entry, const char* name, RefPtr<Mailbox>* host);
+
+// Serves the host mailbox for ever: every mail goes to the handler of the
+// server it was addressed to; mail for a slot without handler is dropped.
+[[noreturn]] void ServeMessageServers(Mailbox& host);
+
 void IdleTask(uint32_t argument);
 
 // Set by the Idle task on every pass; read and cleared by EventGenerator.

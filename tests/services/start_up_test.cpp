@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <string>
 #include <thread>
 
 #include "kernel/kernel_fixture.h"
@@ -14,7 +15,9 @@
 #include "sonar/sonar.h"
 
 using kernel_test::BootKernel;
+using kernel_test::EventLog;
 using kernel_test::WaitFor;
+using ::testing::ElementsAre;
 
 namespace {
 
@@ -50,34 +53,60 @@ TEST(StartUpTest, TaskTableKeepsItsOrderPrioritiesAndKinds) {
   }
 }
 
-std::atomic<std::thread::id> g_handler_thread;
+// Two message servers on one host: each handler logs what it got and whether
+// it ran on the host task.
+EventLog g_served;
 std::atomic<std::thread::id> g_host_thread;
-std::binary_semaphore g_handled{0};
+std::binary_semaphore g_all_served{0};
+std::atomic<int> g_handled{0};
 
-void RecordingHandler(RefPtr<Mail>&) {
-  g_handler_thread = std::this_thread::get_id();
-  g_handled.release();
+void LogServed(const char* server, const RefPtr<Mail>& mail) {
+  bool on_host = std::this_thread::get_id() == g_host_thread.load();
+  g_served.Add(std::string(server) + " " + std::to_string(mail->component_id) + ":" +
+               std::to_string(mail->message_id) + (on_host ? " on host" : " elsewhere"));
+  if (++g_handled == 3) g_all_served.release();
 }
 
-TEST(StartUpTest, MessageServerMailIsHandledOnTheHostTask) {
+void AlarmsHandler(RefPtr<Mail>& mail) { LogServed("alarms", mail); }
+void MenuHandler(RefPtr<Mail>& mail) { LogServed("menu", mail); }
+
+void AlarmsEntry(ServerRegistration* registration) {
+  static RefPtr<Mailbox> own;
+  RegisterMessageServer(registration, kComponentAlarms, {1, 0}, &AlarmsHandler, &own);
+}
+
+void MenuEntry(ServerRegistration* registration) {
+  static RefPtr<Mailbox> own;
+  RegisterMessageServer(registration, kComponentMenuServer, {1, 0}, &MenuHandler, &own);
+}
+
+MailboxAddress g_host_address = kNoMailbox;
+
+void Send(const MailboxAddress& to, uint32_t component, uint16_t message) {
+  RefPtr<Mail> mail = MakeRef<Mail>(component, message);
+  MailboxRegistry::Send(to, &mail, 12000);
+}
+
+// Runs once the host task waits for mail: the mails wake it.
+void SenderTask(uint32_t) {
+  Send(ComponentRegistry::FirstProvider(kComponentAlarms), kComponentAlarms, 3);
+  Send(ComponentRegistry::FirstProvider(kComponentMenuServer), kComponentMenuServer, 4);
+  Send(g_host_address, kComponentAlarms, 9);  // the host's own slot has no handler
+  Send(ComponentRegistry::FirstProvider(kComponentAlarms), kComponentAlarms, 5);
+}
+
+TEST(StartUpTest, MailToEachMessageServerIsServedByItsOwnHandlerOnTheHostTask) {
   BootKernel([](uint32_t) {
     g_host_thread = std::this_thread::get_id();
-    RefPtr<Mailbox> host = MakeRef<Mailbox>();
-    ServerRegistration registration;
-    registration.host = host;
-    static RefPtr<Mailbox> own;
-    RegisterMessageServer(&registration, kComponentAlarms, {1, 0}, &RecordingHandler, &own);
-    ASSERT_NE(registration.slot, ServerRegistration::kNoSlot);
-    RefPtr<Mail> mail = MakeRef<Mail>(kComponentAlarms, 3);
-    ASSERT_EQ(MailboxRegistry::Send(ComponentRegistry::FirstProvider(kComponentAlarms), &mail, 12000), 0u);
-    ASSERT_EQ(host->Wait(), 0u);
-    RefPtr<Mail> received;
-    host->Take(&received);
-    EXPECT_EQ(received->addressed_slot, registration.slot) << "the slot tells the servers of one host apart";
-    registration.handler(received);
+    RefPtr<Mailbox> host;
+    StartMessageServer(&AlarmsEntry, "Alarms", &host);
+    StartMessageServer(&MenuEntry, "MenuServer", &host);
+    g_host_address = host->Address();
+    Kernel::MakeTaskReady(Task::Create(100, &SenderTask, 0, 0x4000, "Sender", 0));
+    ServeMessageServers(*host);
   });
-  ASSERT_TRUE(WaitFor(g_handled));
-  EXPECT_EQ(g_handler_thread.load(), g_host_thread.load());
+  ASSERT_TRUE(WaitFor(g_all_served));
+  EXPECT_THAT(g_served.Events(), ElementsAre("alarms 2:3 on host", "menu 14:4 on host", "alarms 2:5 on host"));
 }
 
 TEST(StandInTest, SonarRecordsStartAtTheirDefaults) {
