@@ -174,6 +174,8 @@ uint32_t GetProvider(uint32_t component, uint32_t index, MailboxAddress* provide
   return 0;
 }
 
+void Build() { TheRegistry(); }
+
 MailboxAddress FirstProvider(uint32_t component) {
   if (component >= kComponentIdLimit) return kNoMailbox;
   KernelLockGuard lock;

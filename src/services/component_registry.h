@@ -80,6 +80,11 @@ uint32_t Lookup(uint32_t component, MailboxAddress* provider, ProviderInfo* info
 uint32_t CountProviders(uint32_t component, uint16_t* count);
 uint32_t GetProvider(uint32_t component, uint32_t index, MailboxAddress* provider, ProviderInfo* info);
 
+// Builds the registry. Start-up calls it before any task or interrupt runs,
+// so that no first use builds it while others wait on the guard; a later
+// call does nothing.
+void Build();
+
 // The provider's address read under the KernelLock only (proxies use it).
 MailboxAddress FirstProvider(uint32_t component);
 

@@ -41,6 +41,9 @@ StartupLogSink g_log_sink = &PrintLine;
 
 void Log(const std::string& line) { StartupLog(line); }
 
+// The message servers' handlers by the registry slot of their mailboxes.
+ServerHandler g_server_handlers[100] = {};
+
 void IgnoreMail(RefPtr<Mail>&) {}
 
 // Servers whose own code is still to come: they hold their component in the
@@ -84,16 +87,6 @@ void RunTableTask(uint32_t row) {
   kTaskTable[row].task(0);
 }
 
-ServerHandler g_server_handlers[100] = {};
-
-void StartMessageServer(const TaskTableEntry& entry, RefPtr<Mailbox>* host) {
-  if (!*host) *host = MakeRef<Mailbox>();
-  ServerRegistration registration;
-  registration.host = *host;
-  entry.server(&registration);
-  if (registration.slot < std::size(g_server_handlers)) g_server_handlers[registration.slot] = registration.handler;
-  Log(std::string("server ") + entry.name);
-}
 
 void StartKernelTask(uint32_t row) {
   const TaskTableEntry& entry = kTaskTable[row];
@@ -104,16 +97,6 @@ void StartKernelTask(uint32_t row) {
   }
   Log(std::string("task ") + entry.name);
   Kernel::MakeTaskReady(task);
-}
-
-[[noreturn]] void ServeMessageServers(Mailbox& host) {
-  for (;;) {
-    if (host.Wait() != 0) continue;
-    RefPtr<Mail> mail;
-    if (host.Take(&mail) != 0 || !mail) continue;
-    uint16_t slot = mail->addressed_slot;
-    if (slot < std::size(g_server_handlers) && g_server_handlers[slot]) g_server_handlers[slot](mail);
-  }
 }
 
 // The CAN device comes from the ".ini" file, section "CAN": "Device" is
@@ -149,13 +132,32 @@ void StartupLog(const std::string& line) {
   if (g_log_sink) g_log_sink(line.c_str());
 }
 
+void StartMessageServer(ServerEntry entry, const char* name, RefPtr<Mailbox>* host) {
+  if (!*host) *host = MakeRef<Mailbox>();
+  ServerRegistration registration;
+  registration.host = *host;
+  entry(&registration);
+  if (registration.slot < std::size(g_server_handlers)) g_server_handlers[registration.slot] = registration.handler;
+  Log(std::string("server ") + name);
+}
+
+void ServeMessageServers(Mailbox& host) {
+  for (;;) {
+    if (host.Wait() != 0) continue;
+    RefPtr<Mail> mail;
+    if (host.Take(&mail) != 0 || !mail) continue;
+    uint16_t slot = mail->addressed_slot;
+    if (slot < std::size(g_server_handlers) && g_server_handlers[slot]) g_server_handlers[slot](mail);
+  }
+}
+
 void InitializationTask(uint32_t) {
   Log(std::string("model ") + GetExeBaseName() + " type " + std::to_string(GetProductType()));
   RefPtr<Mailbox> host;
   for (uint32_t row = 0; row < std::size(kTaskTable); ++row) {
     const TaskTableEntry& entry = kTaskTable[row];
     if (entry.stack_base == 0) {
-      StartMessageServer(entry, &host);
+      StartMessageServer(entry.server, entry.name, &host);
     } else {
       StartKernelTask(row);
     }
@@ -180,6 +182,7 @@ void SystemStart(std::string_view program_path, std::string_view working_folder)
   // The shared objects are built here, before any task or interrupt runs: a
   // task parked at a safe point while it builds one would hold the guard of
   // its first use, and an interrupt that needs it would wait for ever.
+  ComponentRegistry::Build();
   Tests::Instance();
   Sonar::Instance();
   EventGenerator::Instance();
