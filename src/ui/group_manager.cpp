@@ -24,6 +24,9 @@ void SetTestMode(uint8_t mode) { g_test_mode.store(mode); }
 uint8_t TestMode() { return g_test_mode.load(); }
 
 void PowerOffSequence() {
+  // The one sign, on the start-up log, that the program ends through the
+  // orderly path rather than by the shell giving up on it.
+  StartupLog("power off");
   DataStorage::Save();
   Tests::Instance().PowerOff();
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real program started with LCDTEST: the tasks are created in table order
 # and first run by priority ("ComponentServer" at once), and SIGTERM ends it
-# through the power-off path with exit code 0.
+# through the power-off path, quickly and with exit code 0.
 set -u
 program="$1"
 work=$(mktemp -d)
@@ -31,6 +31,10 @@ if [ "$(echo "$walk" | grep -m1 -A1 '^task ComponentServer' | tail -1)" != "run 
   fail=1
 fi
 
+# SIGTERM asks GroupManager to power off: it saves, says "power off" and ends
+# the program. The shell would also end on its own after its 12 s grace, so
+# only a quick end with that line shows the power-off mail got through.
+asked=$(date +%s%N)
 kill -TERM $app
 for _ in $(seq 400); do kill -0 $app 2> /dev/null || break; sleep 0.05; done
 if kill -0 $app 2> /dev/null; then
@@ -39,6 +43,9 @@ if kill -0 $app 2> /dev/null; then
 fi
 wait $app
 code=$?
+took_ms=$((($(date +%s%N) - asked) / 1000000))
 [ $code -eq 0 ] || { echo "FAIL: exit code $code"; fail=1; }
-[ $fail -eq 0 ] && echo "start-up e2e passed" || cat out.log
+grep -q "^power off$" out.log || { echo "FAIL: no power off on the log"; fail=1; }
+[ $took_ms -lt 8000 ] || { echo "FAIL: ended ${took_ms} ms after SIGTERM"; fail=1; }
+[ $fail -eq 0 ] && echo "start-up e2e passed (ended ${took_ms} ms after SIGTERM)" || cat out.log
 exit $fail
