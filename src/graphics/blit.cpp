@@ -137,8 +137,33 @@ bool CutBlock(BlockCopy& b, const Rect& bounds, int source_w, int source_h) {
   return b.w > 0 && b.h > 0;
 }
 
+namespace {
+
+// A copy within one bitmap, as if through a copy of the source: rows are
+// taken in the order that reads each source row before it is overwritten,
+// and each row goes through a row buffer, which keeps a row moving sideways
+// over itself intact.
+void CopyBlockWithin(const Bitmap4& bitmap, const BlockCopy& b, bool transparent, uint8_t colour2, uint8_t colour3) {
+  if (b.w <= 0 || b.h <= 0) return;
+  RefPtr<uint8_t> row = MakeRefArray<uint8_t>(static_cast<size_t>(b.w + 1) / 2);
+  if (!row) return;
+  const bool upwards = b.ty > b.sy;
+  for (int i = 0; i < b.h; ++i) {
+    int k = upwards ? b.h - 1 - i : i;
+    BlitOpaque4(row.get(), 0, bitmap.pixels(), NibbleOf(bitmap, b.sx, b.sy + k), b.w, 1, 0, 0);
+    if (transparent) {
+      BlitTransparent4(bitmap.pixels(), NibbleOf(bitmap, b.tx, b.ty + k), row.get(), 0, b.w, 1, 0, 0, colour2, colour3);
+    } else {
+      BlitOpaque4(bitmap.pixels(), NibbleOf(bitmap, b.tx, b.ty + k), row.get(), 0, b.w, 1, 0, 0);
+    }
+  }
+}
+
+}  // namespace
+
 void CopyBlock(const Bitmap4& target, const Bitmap4& source, const BlockCopy& b, bool transparent, uint8_t colour2,
                uint8_t colour3) {
+  if (target.pixels() == source.pixels()) return CopyBlockWithin(target, b, transparent, colour2, colour3);
   if (transparent) {
     BlitTransparent4(target.pixels(), NibbleOf(target, b.tx, b.ty), source.pixels(), NibbleOf(source, b.sx, b.sy), b.w,
                      b.h, target.even_width(), source.even_width(), colour2, colour3);

@@ -66,5 +66,7 @@ bool CutBlock(BlockCopy& block, const Rect& bounds, int source_w, int source_h);
 
 // Copies a block that lies inside both bitmaps: opaque, or transparent with
 // marks 2 and 3 replaced by colour2 and colour3 (see `BlitTransparent4`).
+// Within one bitmap the copy is made as if through a copy of the source, so
+// overlapping rectangles come out whole.
 void CopyBlock(const Bitmap4& target, const Bitmap4& source, const BlockCopy& block, bool transparent,
                uint8_t colour2, uint8_t colour3);

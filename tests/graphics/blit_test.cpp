@@ -269,6 +269,49 @@ TEST(BlitSurface, TransparentMarksTakePenAndFillAndTheClipCutsTheCopy) {
   EXPECT_EQ(c.Picture(), "77CD77\n");
 }
 
+TEST(BlitSurface, OntoItselfCopiesAsIfThroughACopyOfTheSource) {
+  const std::string picture = Pic(R"(
+      456789A
+      BCDEF12
+      3456789
+      ABCDEF1
+      2345678
+  )");
+  struct Case {
+    Point from, to;
+    bool transparent;
+  };
+  const Case cases[] = {
+      {{0, 0}, {1, 1}, false},  // down and right by an odd step
+      {{2, 1}, {0, 0}, false},  // up and left by an even one
+      {{0, 1}, {3, 1}, false},  // along the same rows to the right
+      {{3, 2}, {0, 2}, false},  // and to the left
+      {{1, 0}, {0, 2}, true},   // down and left, marks replaced, 1 left alone
+  };
+  for (const Case& k : cases) {
+    Canvas c(7, 5);
+    c.Paint(picture);
+    c.SetGrey(kSlotPen, 12);
+    c.SetGrey(kSlotFill, 13);
+    Point size{4, 3};
+    c.port.BlitSurface(&size, &c.surface, &k.from, &k.to, k.transparent);
+    // What a copy through a second bitmap gives.
+    std::string expected = picture;
+    for (int y = 0; y < size.y; ++y) {
+      for (int x = 0; x < size.x; ++x) {
+        char v = picture[static_cast<size_t>((k.from.y + y) * 8 + k.from.x + x)];
+        if (k.transparent) {
+          if (v == '1') continue;
+          if (v == '2') v = 'C';
+          if (v == '3') v = 'D';
+        }
+        expected[static_cast<size_t>((k.to.y + y) * 8 + k.to.x + x)] = v;
+      }
+    }
+    EXPECT_EQ(c.Picture(), expected) << k.from.x << "," << k.from.y << " -> " << k.to.x << "," << k.to.y;
+  }
+}
+
 TEST(CopyRingRect, WrapsOnBothRingsAndReadsEveryNthRowWhenZoomed) {
   Canvas source(5, 6);
   source.Paint(Pic(R"(
