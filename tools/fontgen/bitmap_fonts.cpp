@@ -7,7 +7,7 @@
 #include FT_FREETYPE_H
 
 #include "byte_blob.h"
-#include "font_specs.h"
+#include "font_params.h"
 #include "glyph_layout.h"
 
 namespace fontgen {
@@ -24,50 +24,50 @@ struct Page {
 };
 
 // The capitals and figures of a font's page 0, by which its size is chosen.
-std::u32string Probes(const FontSpec& spec) {
+std::u32string Probes(const FontParams& params) {
   std::u32string probes;
-  for (uint8_t c : spec.page0) {
+  for (uint8_t c : params.page0) {
     if ((c >= '0' && c <= '9') || c == 'H' || c == 'E' || c == 'O') probes += static_cast<char32_t>(c);
   }
   return probes;
 }
 
-[[noreturn]] void Missing(const FontSpec& spec, int page, uint8_t code) {
-  std::fprintf(stderr, "fontgen: font %d has no glyph for page %d code 0x%02X\n", spec.index, page, code);
+[[noreturn]] void Missing(const FontParams& params, int page, uint8_t code) {
+  std::fprintf(stderr, "fontgen: font %d has no glyph for page %d code 0x%02X\n", params.index, page, code);
   std::exit(1);
 }
 
-FontGlyph RasterGlyph(Rasteriser& rasteriser, const FontSpec& spec, int page, uint8_t code) {
+FontGlyph RasterGlyph(Rasteriser& rasteriser, const FontParams& params, int page, uint8_t code) {
   uint32_t unicode = UnicodeOf(page, code);
   InkBitmap ink;
-  if (!unicode || !rasteriser.Render(unicode, RenderMode::kMono, &ink)) Missing(spec, page, code);
-  int baseline = spec.descent + spec.size_class;
-  FontGlyph glyph = LayOutUpright(ink, spec.spacing, baseline, kHalo);
-  if (spec.diagonal) {
+  if (!unicode || !rasteriser.Render(unicode, RenderMode::kMono, &ink)) Missing(params, page, code);
+  int baseline = params.descent + params.size_class;
+  FontGlyph glyph = LayOutUpright(ink, params.spacing, baseline, kHalo);
+  if (params.diagonal) {
     InkBitmap turned;
-    if (!rasteriser.Render(unicode, RenderMode::kTurned45, &turned)) Missing(spec, page, code);
+    if (!rasteriser.Render(unicode, RenderMode::kTurned45, &turned)) Missing(params, page, code);
     AddTurned(glyph, turned, baseline, kHalo);
   }
   return glyph;
 }
 
-FontGlyph HandGlyph(const HandGlyphs& hand, const FontSpec& spec, uint8_t code) {
+FontGlyph HandGlyph(const HandGlyphs& hand, const FontParams& params, uint8_t code) {
   uint8_t drawn = code;
-  if (spec.source == Source::kHandCaps && code >= 'a' && code <= 'z') drawn = static_cast<uint8_t>(code - 32);
+  if (params.source == Source::kHandCaps && code >= 'a' && code <= 'z') drawn = static_cast<uint8_t>(code - 32);
   auto found = hand.regular.find(drawn);
-  if (found == hand.regular.end()) Missing(spec, 0, code);
+  if (found == hand.regular.end()) Missing(params, 0, code);
   // Hand-drawn glyphs carry no side bearings: the font's spacing separates them.
   InkBitmap ink = found->second;
-  ink.advance += spec.spacing;
-  return LayOutUpright(ink, spec.spacing, spec.descent + spec.size_class, kHalo);
+  ink.advance += params.spacing;
+  return LayOutUpright(ink, params.spacing, params.descent + params.size_class, kHalo);
 }
 
-Page BuildPage(Rasteriser& rasteriser, const HandGlyphs& hand, const FontSpec& spec, int page) {
+Page BuildPage(Rasteriser& rasteriser, const HandGlyphs& hand, const FontParams& params, int page) {
   Page built;
-  built.codes = page == 0 ? spec.page0 : spec.page1;
+  built.codes = page == 0 ? params.page0 : params.page1;
   for (uint8_t code : built.codes) {
-    built.glyphs.push_back(spec.source == Source::kFreeType ? RasterGlyph(rasteriser, spec, page, code)
-                                                            : HandGlyph(hand, spec, code));
+    built.glyphs.push_back(params.source == Source::kFreeType ? RasterGlyph(rasteriser, params, page, code)
+                                                            : HandGlyph(hand, params, code));
   }
   return built;
 }
@@ -101,14 +101,14 @@ void WriteMissingRecord(ByteBlob& blob, int spacing) {
 //   spacing, 0, 0}, u8 pages present (bit per page); per page present a u8
 //   glyph index per code (0 = no glyph), u16 glyph count (glyph 0 included)
 //   and the glyph records; then the images.
-std::vector<uint8_t> FontBlob(const FontSpec& spec, const std::vector<Page>& pages) {
+std::vector<uint8_t> FontBlob(const FontParams& params, const std::vector<Page>& pages) {
   ByteBlob blob;
   blob.U8(kFormat);
-  blob.U8(spec.index);
-  blob.U16(spec.height);
-  for (int v : {spec.line_gap, spec.spacing, spec.descent, spec.size_class, kHalo}) blob.U8(v);
-  blob.U8(spec.diagonal ? 1 : 0);
-  blob.U8(spec.diagonal ? spec.spacing : 0);
+  blob.U8(params.index);
+  blob.U16(params.height);
+  for (int v : {params.line_gap, params.spacing, params.descent, params.size_class, kHalo}) blob.U8(v);
+  blob.U8(params.diagonal ? 1 : 0);
+  blob.U8(params.diagonal ? params.spacing : 0);
   blob.U8(0);
   blob.U8(0);
   int mask = 0;
@@ -121,7 +121,7 @@ std::vector<uint8_t> FontBlob(const FontSpec& spec, const std::vector<Page>& pag
     for (size_t i = 0; i < page.codes.size(); ++i) index[page.codes[i]] = static_cast<uint8_t>(i + 1);
     blob.Bytes(index);
     blob.U16(static_cast<int>(page.codes.size() + 1));
-    WriteMissingRecord(blob, spec.spacing);
+    WriteMissingRecord(blob, params.spacing);
     for (const FontGlyph& glyph : page.glyphs) WriteRecord(blob, glyph, images);
   }
   for (auto& [at, image] : images) {
@@ -138,35 +138,35 @@ std::string Slot(int index) {
   return name;
 }
 
-std::string Banner(const FontSpec& spec, int ppem) {
-  std::string from = spec.source == Source::kFreeType
-                         ? std::string(spec.face) + " at " + std::to_string(ppem) + " pixels per em"
+std::string Banner(const FontParams& params, int ppem) {
+  std::string from = params.source == Source::kFreeType
+                         ? std::string(params.face) + " at " + std::to_string(ppem) + " pixels per em"
                          : std::string("the hand-drawn glyphs of tools/fontgen/small_font.txt");
   char text[400];
   std::snprintf(text, sizeof text,
                 "// Generated by tools/fontgen (scripts/generate_fonts) from %s; do not edit.\n"
                 "// Font %d: cell %d rows, capitals and figures %d rows, %zu codes on page 0, %zu on page 1%s.\n",
-                from.c_str(), spec.index, spec.height, spec.size_class, spec.page0.size(), spec.page1.size(),
-                spec.diagonal ? ", turned glyphs" : "");
+                from.c_str(), params.index, params.height, params.size_class, params.page0.size(), params.page1.size(),
+                params.diagonal ? ", turned glyphs" : "");
   return text;
 }
 
-bool WriteFont(const FontSpec& spec, int ppem, const std::vector<uint8_t>& blob, const std::string& folder) {
-  std::string text = Banner(spec, ppem);
+bool WriteFont(const FontParams& params, int ppem, const std::vector<uint8_t>& blob, const std::string& folder) {
+  std::string text = Banner(params, ppem);
   text += "\n#include \"graphics/fonts/font_data.h\"\n\nnamespace {\n\nconst unsigned char kBytes[] =\n";
   text += CppStringLiteral(blob, "    ");
-  text += ";\n\n}  // namespace\n\nextern const FontData kFontData" + Slot(spec.index) +
+  text += ";\n\n}  // namespace\n\nextern const FontData kFontData" + Slot(params.index) +
           " = {kBytes, sizeof kBytes - 1};\n";
-  return WriteFileIfChanged(folder + "/font_" + Slot(spec.index) + ".cpp", text);
+  return WriteFileIfChanged(folder + "/font_" + Slot(params.index) + ".cpp", text);
 }
 
-bool WriteFontIndex(const std::vector<FontSpec>& specs, const std::string& folder) {
-  std::vector<const FontSpec*> by_slot(kFontSlots, nullptr);
-  for (const FontSpec& spec : specs) by_slot[spec.index] = &spec;
+bool WriteFontIndex(const std::vector<FontParams>& all_params, const std::string& folder) {
+  std::vector<const FontParams*> by_slot(kFontSlots, nullptr);
+  for (const FontParams& params : all_params) by_slot[params.index] = &params;
   std::string text =
       "// Generated by tools/fontgen (scripts/generate_fonts); do not edit.\n\n"
       "#include \"graphics/fonts/font_data.h\"\n\n";
-  for (const FontSpec& spec : specs) text += "extern const FontData kFontData" + Slot(spec.index) + ";\n";
+  for (const FontParams& params : all_params) text += "extern const FontData kFontData" + Slot(params.index) + ";\n";
   text += "\nconst FontData* const kFontDataBySlot[kFontDataSlots] = {\n";
   for (int slot = 0; slot < kFontSlots; ++slot) {
     text += by_slot[slot] ? "    &kFontData" + Slot(slot) + ",\n" : "    nullptr,\n";
@@ -178,25 +178,25 @@ bool WriteFontIndex(const std::vector<FontSpec>& specs, const std::string& folde
 }  // namespace
 
 bool WriteBitmapFonts(Rasteriser& rasteriser, const HandGlyphs& hand, const std::string& folder) {
-  std::vector<FontSpec> specs = BitmapFonts();
+  std::vector<FontParams> all_params = BitmapFonts();
   bool ok = true;
-  for (const FontSpec& spec : specs) {
+  for (const FontParams& params : all_params) {
     int ppem = 0;
-    if (spec.source == Source::kFreeType) {
+    if (params.source == Source::kFreeType) {
       int mismatch = 0;
-      ppem = rasteriser.FitCapHeight(spec.face, spec.size_class, Probes(spec), &mismatch);
-      std::printf("font %2d: %s at %d px/em, capitals and figures %d rows%s\n", spec.index, spec.face, ppem,
-                  spec.size_class, mismatch >= 100 ? " (not exact)" : "");
+      ppem = rasteriser.FitCapHeight(params.face, params.size_class, Probes(params), &mismatch);
+      std::printf("font %2d: %s at %d px/em, capitals and figures %d rows%s\n", params.index, params.face, ppem,
+                  params.size_class, mismatch >= 100 ? " (not exact)" : "");
     }
-    std::vector<Page> pages = {BuildPage(rasteriser, hand, spec, 0)};
-    if (!spec.page1.empty()) pages.push_back(BuildPage(rasteriser, hand, spec, 1));
-    std::vector<uint8_t> blob = FontBlob(spec, pages);
-    if (!WriteFont(spec, ppem, blob, folder)) {
-      std::fprintf(stderr, "fontgen: cannot write font %d\n", spec.index);
+    std::vector<Page> pages = {BuildPage(rasteriser, hand, params, 0)};
+    if (!params.page1.empty()) pages.push_back(BuildPage(rasteriser, hand, params, 1));
+    std::vector<uint8_t> blob = FontBlob(params, pages);
+    if (!WriteFont(params, ppem, blob, folder)) {
+      std::fprintf(stderr, "fontgen: cannot write font %d\n", params.index);
       ok = false;
     }
   }
-  return WriteFontIndex(specs, folder) && ok;
+  return WriteFontIndex(all_params, folder) && ok;
 }
 
 }  // namespace fontgen

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "byte_blob.h"
-#include "font_specs.h"
+#include "font_params.h"
 
 namespace fontgen {
 
@@ -17,18 +17,18 @@ bool HasGlyph(int code) { return (code >= 0x20 && code < 0x7F) || code >= 0xA0; 
 
 class CellWriter {
  public:
-  CellWriter(const ChartLabelSpec& spec, std::vector<uint8_t>& record) : spec_(spec), record_(record) {}
+  CellWriter(const ChartLabelParams& params, std::vector<uint8_t>& record) : params_(params), record_(record) {}
 
   // A pixel of grey 0..15 (4 bits, the left pixel of a byte in the high nibble).
   void Put(int x, int y, int grey) {
-    if (x < 0 || y < 0 || x >= spec_.width || y >= spec_.height || grey <= 0) return;
-    uint8_t& byte = record_[static_cast<size_t>(y) * spec_.row_bytes + x / 2];
+    if (x < 0 || y < 0 || x >= params_.width || y >= params_.height || grey <= 0) return;
+    uint8_t& byte = record_[static_cast<size_t>(y) * params_.row_bytes + x / 2];
     byte |= static_cast<uint8_t>((x & 1) ? grey : grey << 4);
   }
   void SetAdvance(int advance) { record_.back() = static_cast<uint8_t>(advance); }
 
  private:
-  const ChartLabelSpec& spec_;
+  const ChartLabelParams& params_;
   std::vector<uint8_t>& record_;
 };
 
@@ -58,24 +58,24 @@ void DrawRasterGlyph(Rasteriser& rasteriser, int code, int baseline, CellWriter&
 
 // The whole table: (last - first + 1) records of row bytes x height pixel
 // bytes and one byte of advance (0 where the code has no glyph).
-std::vector<uint8_t> Table(Rasteriser& rasteriser, const HandGlyphs& hand, const ChartLabelSpec& spec) {
-  bool by_hand = spec.height < kHandCellHeight;
+std::vector<uint8_t> Table(Rasteriser& rasteriser, const HandGlyphs& hand, const ChartLabelParams& params) {
+  bool by_hand = params.height < kHandCellHeight;
   int baseline = 0;
   if (!by_hand) {
-    rasteriser.FitCell(kMono, spec.width, spec.height);
+    rasteriser.FitCell(kMono, params.width, params.height);
     baseline = rasteriser.Ascent();
-    if (baseline > spec.height - 1) baseline = spec.height - 1;
+    if (baseline > params.height - 1) baseline = params.height - 1;
   }
-  size_t record_size = static_cast<size_t>(spec.row_bytes) * spec.height + 1;
+  size_t record_size = static_cast<size_t>(params.row_bytes) * params.height + 1;
   std::vector<uint8_t> table;
-  for (int code = spec.first; code <= spec.last; ++code) {
+  for (int code = params.first; code <= params.last; ++code) {
     std::vector<uint8_t> record(record_size, 0);
-    CellWriter cell(spec, record);
+    CellWriter cell(params, record);
     if (HasGlyph(code)) {
       if (by_hand) {
-        DrawHandGlyph(hand, code, cell, spec.width);
+        DrawHandGlyph(hand, code, cell, params.width);
       } else {
-        DrawRasterGlyph(rasteriser, code, baseline, cell, spec.width);
+        DrawRasterGlyph(rasteriser, code, baseline, cell, params.width);
       }
     }
     table.insert(table.end(), record.begin(), record.end());
@@ -93,10 +93,10 @@ bool WriteChartLabelFonts(Rasteriser& rasteriser, const HandGlyphs& hand, const 
       "#include \"graphics/fonts/font_data.h\"\n\nnamespace {\n";
   std::string table = "\n}  // namespace\n\nextern const FontData kChartLabelGlyphs[kChartLabelFonts] = {\n";
   int n = 0;
-  for (const ChartLabelSpec& spec : ChartLabelFonts()) {
-    std::vector<uint8_t> packed = PackZeroRuns(Table(rasteriser, hand, spec));
-    std::string name = "k" + std::string(spec.name);
-    text += "\n// " + std::string(spec.name) + "\nconst unsigned char " + name + "[] =\n" +
+  for (const ChartLabelParams& params : ChartLabelFonts()) {
+    std::vector<uint8_t> packed = PackZeroRuns(Table(rasteriser, hand, params));
+    std::string name = "k" + std::string(params.name);
+    text += "\n// " + std::string(params.name) + "\nconst unsigned char " + name + "[] =\n" +
             CppStringLiteral(packed, "    ") + ";\n";
     table += "    {" + name + ", sizeof " + name + " - 1},\n";
     ++n;

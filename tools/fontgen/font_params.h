@@ -16,7 +16,7 @@ enum class Source {
   kHandCaps,   // the same, small letters drawn as capitals
 };
 
-struct FontSpec {
+struct FontParams {
   int index;           // slot of the font table
   const char* face;    // DejaVu file name (kFreeType only)
   Source source;
@@ -30,7 +30,7 @@ struct FontSpec {
   std::vector<uint8_t> page1;  // Windows-1251 codes; empty when the font has no page 1
 };
 
-struct ChartLabelSpec {
+struct ChartLabelParams {
   const char* name;
   int width;           // cell width
   int height;          // cell height
@@ -40,8 +40,8 @@ struct ChartLabelSpec {
   int extra;           // the descriptor's last field, stored as listed
 };
 
-std::vector<FontSpec> BitmapFonts();
-std::vector<ChartLabelSpec> ChartLabelFonts();
+std::vector<FontParams> BitmapFonts();
+std::vector<ChartLabelParams> ChartLabelFonts();
 
 // The Unicode character a code of a page stands for: page 0 Latin-1, page 1
 // Windows-1251 (ASCII below 0x80). 0 for a code the generator does not map.

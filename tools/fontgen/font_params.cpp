@@ -1,4 +1,4 @@
-#include "font_specs.h"
+#include "font_params.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -79,7 +79,7 @@ constexpr const char* kCondensedBold = "DejaVuSansCondensed-Bold.ttf";
 
 }  // namespace
 
-std::vector<FontSpec> BitmapFonts() {
+std::vector<FontParams> BitmapFonts() {
   const Codes text159 = Text159();
   const Codes text162 = Text162();
   const Codes text157 = Text157();
@@ -122,7 +122,7 @@ std::vector<FontSpec> BitmapFonts() {
   };
 }
 
-std::vector<ChartLabelSpec> ChartLabelFonts() {
+std::vector<ChartLabelParams> ChartLabelFonts() {
   return {
       {"Navionics03x05", 4, 6, 4, 0, 255, 6},     {"Navionics06x09", 6, 9, 4, 0, 255, 2},
       {"Navionics06x11", 6, 11, 4, 0, 255, 2},    {"Navionics07x13", 7, 13, 4, 0, 255, 3},
