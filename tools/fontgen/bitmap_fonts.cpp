@@ -67,7 +67,7 @@ Page BuildPage(Rasteriser& rasteriser, const HandGlyphs& hand, const FontParams&
   built.codes = page == 0 ? params.page0 : params.page1;
   for (uint8_t code : built.codes) {
     built.glyphs.push_back(params.source == Source::kFreeType ? RasterGlyph(rasteriser, params, page, code)
-                                                            : HandGlyph(hand, params, code));
+                                                              : HandGlyph(hand, params, code));
   }
   return built;
 }
