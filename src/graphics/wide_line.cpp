@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <cstdint>
 #include <cstdlib>
 
@@ -42,15 +41,8 @@ constexpr std::array<int32_t, kRootTableSize> kScaledRoots = [] {
   return roots;
 }();
 
-// 1024 x the length of (a, b), both at least 0 and not both 0.
-int64_t ScaledLength(int64_t a, int64_t b) {
-  // Only the direction matters to the caller: halving a very long line keeps
-  // the sum of squares within the root's 32 bits.
-  while (a * a + b * b > UINT32_MAX) {
-    a >>= 1;
-    b >>= 1;
-  }
-  uint32_t n = static_cast<uint32_t>(a * a + b * b);
+// 1024 x the square root of n.
+int64_t ScaledRoot(uint32_t n) {
   if (n < kRootTableSize) return kScaledRoots[n];
   return int64_t{1024} * static_cast<uint32_t>(IntSqrt(static_cast<int32_t>(n)));
 }
@@ -59,13 +51,19 @@ int64_t ScaledLength(int64_t a, int64_t b) {
 // the point of the radius-`half` midpoint circle whose projection on the
 // line direction is largest, turned by 90 degrees.
 Point WideLineOffset(int dx, int dy, int half) {
-  int64_t a = std::abs(dx);
-  int64_t b = std::abs(dy);
+  int64_t a = std::abs(static_cast<int64_t>(dx));
+  int64_t b = std::abs(static_cast<int64_t>(dy));
+  // Only the direction matters here: a very long line is halved until the
+  // sum of squares fits the root's 32 bits.
+  while (a * a + b * b > UINT32_MAX) {
+    a >>= 1;
+    b >>= 1;
+  }
   // The direction folded into the octant the circle walk covers (x <= y),
   // as a vector of length 1024.
   int64_t minor = std::min(a, b);
   int64_t major = std::max(a, b);
-  int64_t length = ScaledLength(a, b);
+  int64_t length = ScaledRoot(static_cast<uint32_t>(a * a + b * b));
   int64_t u_minor = (minor << 20) / length;
   int64_t u_major = (major << 20) / length;
   int64_t best = INT64_MIN;
