@@ -53,9 +53,9 @@ DrawingContext::DrawingContext(uint32_t size, uint8_t edge_buffer, int32_t kind)
     uint32_t stride = (SizeWidth(size) + 1u) / 2u;
     DisplayManager& display = TheDisplay();
     MutexGuard lock(display.mutex);
-    // A second surface on the shared buffers would draw over the first's
-    // pixels: it is refused while the first lives.
-    if (!shared.in_use && stride * SizeHeight(size) <= kSharedPixelBytes &&
+    // The in-use flag is kept for the screen's owner; creating does not
+    // consult it (surfaces on the shared buffers draw over each other).
+    if (stride * SizeHeight(size) <= kSharedPixelBytes &&
         edge_words_per_row_ * SizeHeight(size) <= kSharedEdgeWords && shared.pixels && shared.edges) {
       target_ = Bitmap4(size, shared.pixels);
       edge_buffer_ = shared.edges;

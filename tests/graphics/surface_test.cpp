@@ -84,30 +84,20 @@ TEST(Surfaces, SharedScreenSurfaceCountsTheWholeSharedBuffer) {
   EXPECT_EQ(port.context()->target().PixelAt(15, 15), 9);
 }
 
-TEST(Surfaces, SharedScreenServesOneSurfaceAtATime) {
+TEST(Surfaces, SurfacesOnTheSharedScreenDrawIntoTheSameBuffer) {
   SurfaceHandle first;
   ASSERT_EQ(Create(480, 480, 0, kSurfaceShared, &first), 0);
-  uint32_t held = TheDisplay().surface_bytes;
   GraphicsPort port;
   port.Attach(&first);
   port.context()->FillRect(0, 0, 479, 479, 6);
 
-  // A second one while the first lives is refused and leaves its pixels alone.
   SurfaceHandle second;
-  EXPECT_EQ(Create(240, 240, 0, kSurfaceShared, &second), 1);
-  EXPECT_FALSE(second);
-  EXPECT_EQ(TheDisplay().surface_bytes, held);
-  EXPECT_EQ(port.context()->target().PixelAt(100, 100), 6);
-
-  // Copies of the handle share the surface; the buffer comes free when the
-  // last one goes.
-  SurfaceHandle copy = first;
-  port.Attach(&copy);
-  first = SurfaceHandle();
-  EXPECT_EQ(Create(480, 480, 0, kSurfaceShared, &second), 1);
-  copy = SurfaceHandle();
-  port.Attach(&first);
-  EXPECT_EQ(Create(480, 480, 0, kSurfaceShared, &second), 0);
+  ASSERT_EQ(Create(240, 240, 0, kSurfaceShared, &second), 0);
+  GraphicsPort other;
+  other.Attach(&second);
+  EXPECT_EQ(other.context()->target().PixelAt(100, 100), 6) << "the same pixels";
+  other.context()->FillRect(0, 0, 9, 9, 3);
+  EXPECT_EQ(port.context()->target().PixelAt(0, 0), 3);
 }
 
 TEST(GraphicsPort, ClipRectangleIsOrderedAndCutToTheTarget) {
