@@ -21,6 +21,7 @@
 #include "platform/png_file.h"
 #include "platform/shell_key_input.h"
 #include "platform/shell_link.h"
+#include "platform/shell_pointer.h"
 #include "platform/window_position.h"
 
 extern char** environ;
@@ -86,7 +87,6 @@ class Shell {
     frame_texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                        lcd::kWidth, lcd::kHeight);
     if (!bezel_texture_ || !frame_texture_) return false;
-    SDL_SetWindowHitTest(window_, &Shell::HitTest, this);
     bezel_dirty_ = true;
     return true;
   }
@@ -128,13 +128,6 @@ class Shell {
   }
 
  private:
-  static SDL_HitTestResult HitTest(SDL_Window*, const SDL_Point* point, void* data) {
-    auto* self = static_cast<Shell*>(data);
-    if (self->plain_mode_ || self->menu_open_) return SDL_HITTEST_NORMAL;
-    if (bezel::KeyAt(self->layout_, point->x, point->y)) return SDL_HITTEST_NORMAL;
-    return SDL_HITTEST_DRAGGABLE;
-  }
-
   void Handle(const SDL_Event& event) {
     switch (event.type) {
       case SDL_QUIT:
@@ -153,7 +146,7 @@ class Shell {
         HandleMouseDown(event.button);
         break;
       case SDL_MOUSEBUTTONUP:
-        if (event.button.button == SDL_BUTTON_LEFT) KeysChanged(keys_.MouseUp());
+        if (event.button.button == SDL_BUTTON_LEFT) HandleLeftUp();
         break;
       case SDL_MOUSEMOTION:
         HandleMouseMove(event.motion);
@@ -173,6 +166,7 @@ class Shell {
         y_ = event.data2;
         break;
       case SDL_WINDOWEVENT_FOCUS_LOST:
+        StopDrag();
         KeysChanged(keys_.ReleaseAll());
         break;
       case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -219,38 +213,82 @@ class Shell {
   }
 
   bool ToBezel(int wx, int wy, int* bx, int* by) const {
-    if (plain_mode_) return false;  // plain mode has no key buttons
     *bx = wx;
     *by = wy;
-    return true;
+    return !plain_mode_;  // plain mode has no key buttons
+  }
+
+  static MouseButton ButtonOf(const SDL_MouseButtonEvent& button) {
+    if (button.button == SDL_BUTTON_LEFT) return MouseButton::kLeft;
+    return button.button == SDL_BUTTON_RIGHT ? MouseButton::kRight : MouseButton::kOther;
   }
 
   void HandleMouseDown(const SDL_MouseButtonEvent& button) {
-    if (menu_open_) return ChooseMenuAt(button.x, button.y);
-    if (button.clicks >= 2 && button.button == SDL_BUTTON_LEFT &&
-        !bezel::KeyAt(layout_, button.x, button.y)) {
-      return ToggleMode();
-    }
-    if (button.button == SDL_BUTTON_RIGHT) {
-      menu_open_ = true;
-      menu_x_ = button.x;
-      menu_y_ = button.y;
-      bezel_dirty_ = true;
-      return;
-    }
-    if (button.button != SDL_BUTTON_LEFT) return;
     int bx, by;
-    if (!ToBezel(button.x, button.y, &bx, &by)) return;
-    KeysChanged(keys_.MouseDown(bx, by));
+    bool on_bezel = ToBezel(button.x, button.y, &bx, &by);
+    switch (ActionForPress(layout_, !on_bezel, menu_open_, ButtonOf(button), button.clicks, bx, by)) {
+      case PressAction::kNone:
+        break;
+      case PressAction::kPressKey:
+        KeysChanged(keys_.MouseDown(bx, by));
+        break;
+      case PressAction::kDragWindow:
+        StartDrag(button.x, button.y);
+        break;
+      case PressAction::kToggleMode:
+        ToggleMode();
+        break;
+      case PressAction::kOpenMenu:
+        menu_open_ = true;
+        menu_x_ = button.x;
+        menu_y_ = button.y;
+        bezel_dirty_ = true;
+        break;
+      case PressAction::kChooseMenu:
+        ChooseMenuAt(button.x, button.y);
+        break;
+    }
   }
 
   void HandleMouseMove(const SDL_MouseMotionEvent& motion) {
+    if (drag_.Active()) return FollowDrag();
     int bx, by;
     if (ToBezel(motion.x, motion.y, &bx, &by)) {
       KeysChanged(keys_.MouseMove(bx, by));
     } else {
       KeysChanged(keys_.MouseUp());
     }
+  }
+
+  void HandleLeftUp() {
+    StopDrag();
+    KeysChanged(keys_.MouseUp());
+  }
+
+  // The drag follows the pointer in desktop coordinates, so that the window
+  // moving under the pointer does not feed back into it. It starts where the
+  // press was, not where the pointer is by the time the press is handled.
+  void StartDrag(int press_x, int press_y) {
+    int window_x, window_y;
+    SDL_GetWindowPosition(window_, &window_x, &window_y);
+    drag_.Start(window_x + press_x, window_y + press_y, window_x, window_y);
+    SDL_CaptureMouse(SDL_TRUE);
+  }
+
+  void FollowDrag() {
+    int pointer_x, pointer_y, window_x, window_y;
+    SDL_GetGlobalMouseState(&pointer_x, &pointer_y);
+    if (!drag_.Follow(pointer_x, pointer_y, &window_x, &window_y)) return;
+    // SDL reports no move to the place it was told to take.
+    SDL_SetWindowPosition(window_, window_x, window_y);
+    x_ = window_x;
+    y_ = window_y;
+  }
+
+  void StopDrag() {
+    if (!drag_.Active()) return;
+    drag_.Stop();
+    SDL_CaptureMouse(keys_.MouseHoldsKey() ? SDL_TRUE : SDL_FALSE);
   }
 
   void ChooseMenuAt(int x, int y) {
@@ -433,6 +471,7 @@ class Shell {
   bool bezel_dirty_ = true;
   int x_ = 0, y_ = 0;
   int last_w_ = 0, last_h_ = 0;
+  WindowDrag drag_;
   bool menu_open_ = false;
   int menu_x_ = 0, menu_y_ = 0;
   bool close_requested_ = false;
