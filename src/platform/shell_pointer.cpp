@@ -9,7 +9,8 @@ PressAction ActionForPress(const bezel::Layout& layout, bool plain_mode, bool me
   if (button != MouseButton::kLeft) return PressAction::kNone;
   // A double click on a key is two presses of that key.
   if (!plain_mode && bezel::KeyAt(layout, x, y)) return PressAction::kPressKey;
-  return clicks >= 2 ? PressAction::kToggleMode : PressAction::kDragWindow;
+  // Clicks pair up: a third quick click starts over, a fourth toggles again.
+  return clicks % 2 == 0 ? PressAction::kToggleMode : PressAction::kDragWindow;
 }
 
 void WindowDrag::Start(int pointer_x, int pointer_y, int window_x, int window_y) {

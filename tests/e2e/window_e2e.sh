@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # The emulator in a real window under Xvfb: the bezel and the frame show, PC
-# keys and clicks on bezel keys reach KeyServer, and Ctrl+Q ends the program
-# with exit code 0 and the window position saved; the next start opens there.
+# keys and clicks on bezel keys reach KeyServer, the bezel drags the window
+# and a double click switches to plain mode and back; closing the window (and
+# Ctrl+Q) ends the program with exit code 0 and the window position saved;
+# the next start opens there.
 # Skips (77) where Xvfb or the X tools are missing.
 set -u
 program="$1"
 build="$2"
 testcard_tool="$build/tools/gfx_testcard/gfx_testcard"
-for tool in Xvfb xdotool import convert; do
+for tool in Xvfb xdotool xprop import convert python3; do
   command -v "$tool" > /dev/null || { echo "skip: $tool missing"; exit 77; }
 done
 
@@ -49,6 +51,8 @@ start() {
   for _ in $(seq 600); do grep -q "^run Idle" "$work/out.log" && break; sleep 0.05; done
   sleep 0.5
   eval "$(xdotool getwindowgeometry --shell "$window")"
+  x0=$X
+  y0=$Y
 }
 start
 pixel() { convert "$work/shot.png" -format "%[fx:int(255*p{$1,$2}.r)]" info:; }
@@ -70,14 +74,87 @@ if [ "$differing" != "0" ]; then
   fail=1
 fi
 
-# PC keys, and a click on the bezel's PWR key (layout A: 789, 510, 95 x 84).
-xdotool windowfocus --sync "$window" 2> /dev/null
-xdotool key Return F1 a
-xdotool mousemove $((X + 830)) $((Y + 550)) click 1
-for want in "key down 6" "key up 6" "key down 8" "key up 8" "key down 9" "key down 11" "key up 11"; do
-  for _ in $(seq 100); do grep -qx "$want" "$work/out.log" && break; sleep 0.1; done
-  grep -qx "$want" "$work/out.log" || { echo "FAIL: '$want' did not reach the firmware"; fail=1; }
+arrived() { grep -qx "$1" "$work/out.log"; }
+wait_for() {
+  for _ in $(seq "$2"); do arrived "$1" && return 0; sleep 0.1; done
+  return 1
+}
+
+# PC keys. Without a window manager the focus can come late on a loaded
+# machine: keys that did not arrive are sent again (a key sent twice may
+# arrive twice, which the checks allow).
+pending="Return:6 F1:8 a:9"
+for _ in 1 2 3 4; do
+  xdotool windowfocus --sync "$window" 2> /dev/null
+  for entry in $pending; do xdotool key "${entry%%:*}"; done
+  left=""
+  for entry in $pending; do
+    wait_for "key up ${entry##*:}" 30 || left="$left $entry"
+  done
+  pending=$left
+  [ -z "$pending" ] && break
 done
+for entry in $pending; do echo "FAIL: PC key ${entry%%:*} did not reach the firmware"; fail=1; done
+for want in "key down 6" "key down 8" "key down 9"; do
+  arrived "$want" || { echo "FAIL: '$want' did not reach the firmware"; fail=1; }
+done
+
+# A click on the bezel's PWR key (layout A: 789, 510, 95 x 84), and a press
+# that slides off ENT (693, 510) releases it before the button comes up.
+xdotool mousemove $((X + 830)) $((Y + 550)) click 1
+for want in "key down 11" "key up 11"; do
+  wait_for "$want" 100 || { echo "FAIL: '$want' did not reach the firmware"; fail=1; }
+done
+count() { grep -cx "$1" "$work/out.log"; }
+downs=$(count "key down 6")
+before=$(count "key up 6")
+xdotool mousemove $((X + 740)) $((Y + 550)) mousedown 1
+for _ in $(seq 100); do [ "$(count "key down 6")" -gt "$downs" ] && break; sleep 0.1; done
+xdotool mousemove $((X + 740)) $((Y + 640))
+for _ in $(seq 100); do [ "$(count "key up 6")" -gt "$before" ] && break; sleep 0.1; done
+[ "$(count "key up 6")" -gt "$before" ] || { echo "FAIL: sliding off ENT did not release it"; fail=1; }
+xdotool mouseup 1
+
+# The bezel beside the screen drags the window.
+xdotool mousemove $((X + 60)) $((Y + 360)) mousedown 1 mousemove $((X + 90)) $((Y + 380)) \
+  mousemove $((X + 110)) $((Y + 400)) mouseup 1
+for _ in $(seq 30); do
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  [ "$X" -eq $((x0 + 50)) ] && [ "$Y" -eq $((y0 + 40)) ] && break
+  sleep 0.1
+done
+[ "$X" -eq $((x0 + 50)) ] && [ "$Y" -eq $((y0 + 40)) ] || { echo "FAIL: dragged to $X,$Y, not $((x0 + 50)),$((y0 + 40))"; fail=1; }
+
+# A double click beside the keys switches to the plain, resizable window and
+# back (the size limits the window asks for show which mode it is in).
+sleep 1  # longer than the double-click time: the drag's press is no first click
+resizable() { xprop -id "$window" WM_NORMAL_HINTS | grep -q "minimum size: 0 by 0"; }
+xdotool mousemove $((X + 60)) $((Y + 360)) click --repeat 2 --delay 80 1
+for _ in $(seq 30); do resizable && break; sleep 0.1; done
+resizable || { echo "FAIL: a double click did not switch to plain mode"; fail=1; }
+xdotool click --repeat 2 --delay 80 1
+for _ in $(seq 30); do resizable || break; sleep 0.1; done
+resizable && { echo "FAIL: a double click did not switch back to skin mode"; fail=1; }
+
+ended() {
+  wait $app
+  code=$?
+  [ $code -eq 0 ] || { echo "FAIL: exit code $code"; fail=1; }
+}
+
+# Closing the window as a window manager would.
+close() {
+  for _ in 1 2 3; do
+    python3 "$(dirname "$0")/x_close_window.py" "$window"
+    for _ in $(seq 50); do kill -0 $app 2> /dev/null || break; sleep 0.1; done
+    kill -0 $app 2> /dev/null || break
+  done
+  if kill -0 $app 2> /dev/null; then
+    echo "FAIL: still running after the window was closed"
+    exit 1
+  fi
+  ended
+}
 
 stop() {
   # Without a window manager the focus can lag behind: ask again if need be.
@@ -91,12 +168,12 @@ stop() {
     echo "FAIL: still running after Ctrl+Q"
     exit 1
   fi
-  wait $app
-  code=$?
-  [ $code -eq 0 ] || { echo "FAIL: exit code $code"; fail=1; }
+  ended
 }
-stop
-grep -q "^X=" "$work/SF400.ini" && grep -q "^Y=" "$work/SF400.ini" || { echo "FAIL: no position saved"; fail=1; }
+eval "$(xdotool getwindowgeometry --shell "$window")"
+close
+grep -qx "X=$X" "$work/SF400.ini" && grep -qx "Y=$Y" "$work/SF400.ini" ||
+  { echo "FAIL: position $X,$Y not saved:"; cat "$work/SF400.ini"; fail=1; }
 
 # A stored position on the desktop is where the next start opens.
 printf '[SERIAL PORTS]\n; kept\n[WINDOW POSITION]\nX=40\nY=30\n' > "$work/SF400.ini"

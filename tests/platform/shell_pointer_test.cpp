@@ -24,6 +24,8 @@ TEST(ShellPointerTest, PressesOnTheWindowChooseTheirAction) {
       {false, false, MouseButton::kLeft, 1, 300, 300, PressAction::kDragWindow},
       {false, false, MouseButton::kLeft, 2, 300, 300, PressAction::kToggleMode},
       {false, false, MouseButton::kLeft, 2, 60, 360, PressAction::kToggleMode},
+      {false, false, MouseButton::kLeft, 3, 60, 360, PressAction::kDragWindow},
+      {false, false, MouseButton::kLeft, 4, 60, 360, PressAction::kToggleMode},
       {true, false, MouseButton::kLeft, 1, 830, 550, PressAction::kDragWindow},
       {true, false, MouseButton::kLeft, 2, 830, 550, PressAction::kToggleMode},
       {false, false, MouseButton::kRight, 1, 830, 550, PressAction::kOpenMenu},
