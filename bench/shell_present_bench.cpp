@@ -10,7 +10,10 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/bezel.h"
+#include "platform/bezel_painter.h"
 #include "platform/lcd_panel.h"
+#include "platform/shell_frame_paint.h"
 
 namespace {
 
@@ -18,6 +21,7 @@ struct Window {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
+  SDL_Texture* bezel = nullptr;
 
   Window() {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
@@ -26,6 +30,13 @@ struct Window {
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, lcd::kWidth,
                                 lcd::kHeight);
+    const bezel::Layout& layout = bezel::LayoutForProductType(0);
+    bezel = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, layout.width,
+                              layout.height);
+    std::vector<uint32_t> image(layout.width * layout.height);
+    bool pressed[12] = {};
+    shell::PaintBezel(layout, pressed, "SF400", image.data(), layout.width);
+    SDL_UpdateTexture(bezel, nullptr, image.data(), layout.width * 4);
   }
   void Present() {
     SDL_Rect screen{118, 112, lcd::kWidth, lcd::kHeight};
@@ -46,22 +57,19 @@ std::vector<uint8_t> TestFrame() {
 }
 
 // The shell: the frame handed over under the frame lock, a snapshot taken on
-// the window thread, expanded straight into the locked texture, presented.
+// the window thread, the window's own paint (bezel and frame), presented.
 void BM_ShellPresentFrame(benchmark::State& state) {
   Window& window = TheWindow();
   lcd::CreateFrameBuffer();
   std::vector<uint8_t> frame = TestFrame();
   lcd::Frame snapshot;
   lcd::Palette palette;
+  const bezel::Layout& layout = bezel::LayoutForProductType(0);
   for (auto _ : state) {
     lcd::PresentFrame(frame.data());
     lcd::TakeSnapshot(&snapshot, &palette);
-    void* pixels;
-    int pitch;
-    SDL_LockTexture(window.texture, nullptr, &pixels, &pitch);
-    lcd::ExpandFrame(snapshot.data(), palette, static_cast<uint32_t*>(pixels), pitch / 4);
-    SDL_UnlockTexture(window.texture);
-    window.Present();
+    shell::ComposeWindow({window.renderer, window.bezel, window.texture}, layout, false, snapshot, palette);
+    SDL_RenderPresent(window.renderer);
   }
 }
 BENCHMARK(BM_ShellPresentFrame);

@@ -19,6 +19,7 @@
 #include "platform/ini_file.h"
 #include "platform/lcd_panel.h"
 #include "platform/png_file.h"
+#include "platform/shell_frame_paint.h"
 #include "platform/shell_key_input.h"
 #include "platform/shell_link.h"
 #include "platform/shell_pointer.h"
@@ -421,22 +422,7 @@ class Shell {
         SDL_UnlockTexture(bezel_texture_);
       }
     }
-    void* pixels;
-    int pitch;
-    if (SDL_LockTexture(frame_texture_, nullptr, &pixels, &pitch) == 0) {
-      lcd::ExpandFrame(frame.data(), palette, static_cast<uint32_t*>(pixels), pitch / 4);
-      SDL_UnlockTexture(frame_texture_);
-    }
-    int w, h;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    double sx = plain_mode_ ? static_cast<double>(w) / layout_.width : 1.0;
-    double sy = plain_mode_ ? static_cast<double>(h) / layout_.height : 1.0;
-    SDL_Rect whole{0, 0, static_cast<int>(layout_.width * sx), static_cast<int>(layout_.height * sy)};
-    SDL_Rect screen{static_cast<int>(layout_.screen.x * sx), static_cast<int>(layout_.screen.y * sy),
-                    static_cast<int>(layout_.screen.w * sx), static_cast<int>(layout_.screen.h * sy)};
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, bezel_texture_, nullptr, &whole);
-    SDL_RenderCopy(renderer_, frame_texture_, nullptr, &screen);
+    ComposeWindow({renderer_, bezel_texture_, frame_texture_}, layout_, plain_mode_, frame, palette);
     if (menu_open_) PaintMenu();
     SDL_RenderPresent(renderer_);
     bezel_dirty_ = false;

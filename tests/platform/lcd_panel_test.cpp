@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 #include "platform/lcd_panel.h"
+#include "platform/shell_frame_paint.h"
 
 namespace {
 
@@ -52,6 +54,48 @@ TEST(LcdPanelTest, SixteenBarsExpandLeftPixelFromTheHighNibble) {
       EXPECT_EQ(out[7 * lcd::kWidth + x], 0xFF000000u | palette[bar]) << "bar " << bar << " x " << x;
     }
   }
+}
+
+// The same bars painted into a window of layout A's bezel (SDL's dummy
+// driver, software renderer): they land in the screen rectangle at (118, 112).
+TEST(LcdPanelTest, SixteenBarsLandInTheWindowAtTheScreenRectangle) {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  const bezel::Layout& layout = bezel::LayoutForProductType(0);
+  SDL_Window* window = SDL_CreateWindow("test", 0, 0, layout.width, layout.height, 0);
+  ASSERT_NE(window, nullptr) << SDL_GetError();
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  ASSERT_NE(renderer, nullptr) << SDL_GetError();
+  SDL_Texture* bezel = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                         layout.width, layout.height);
+  SDL_Texture* screen = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                          lcd::kWidth, lcd::kHeight);
+  std::vector<uint32_t> bezel_image(layout.width * layout.height, 0xFF123456);
+  SDL_UpdateTexture(bezel, nullptr, bezel_image.data(), layout.width * 4);
+  lcd::Frame frame{};
+  for (int y = 0; y < lcd::kHeight; ++y) {
+    for (int x = 0; x < lcd::kWidth; x += 2) {
+      frame[y * lcd::kBytesPerRow + x / 2] = static_cast<uint8_t>((x / 30) << 4 | (x + 1) / 30);
+    }
+  }
+  lcd::Palette palette = lcd::BuildPalette(10, 10, true);
+  shell::ComposeWindow({renderer, bezel, screen}, layout, false, frame, palette);
+  std::vector<uint32_t> image(layout.width * layout.height);
+  ASSERT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, image.data(), layout.width * 4), 0);
+  auto at = [&](int x, int y) { return image[y * layout.width + x] & 0xFFFFFF; };
+  for (int bar = 0; bar < 16; ++bar) {
+    for (int x : {bar * 30, bar * 30 + 29}) {
+      EXPECT_EQ(at(118 + x, 112 + 240), palette[bar]) << "bar " << bar << " x " << x;
+    }
+  }
+  EXPECT_EQ(at(117, 112 + 240), 0x123456u) << "bezel left of the screen";
+  EXPECT_EQ(at(118 + 480, 112 + 240), 0x123456u) << "bezel right of the screen";
+  EXPECT_EQ(at(118, 111), 0x123456u) << "bezel above the screen";
+  EXPECT_EQ(at(118, 112), palette[0]);
+  EXPECT_EQ(at(118 + 479, 112 + 479), palette[15]);
+  SDL_DestroyRenderer(renderer);
+  SDL_DestroyWindow(window);
+  SDL_Quit();
 }
 
 TEST(LcdPanelTest, FramesBeforeTheWindowExistsAreDropped) {
