@@ -22,6 +22,7 @@ struct Window {
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
   SDL_Texture* bezel = nullptr;
+  SDL_Texture* frame = nullptr;  // the shell's own
 
   Window() {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
@@ -30,6 +31,7 @@ struct Window {
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, lcd::kWidth,
                                 lcd::kHeight);
+    frame = shell::CreateFrameTexture(renderer);
     const bezel::Layout& layout = bezel::LayoutForProductType(0);
     bezel = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, layout.width,
                               layout.height);
@@ -57,7 +59,8 @@ std::vector<uint8_t> TestFrame() {
 }
 
 // The shell: the frame handed over under the frame lock, a snapshot taken on
-// the window thread, the window's own paint (bezel and frame), presented.
+// the window thread, the window's own paint (the bezel once, as at the first
+// paint, then only the frame), presented.
 void BM_ShellPresentFrame(benchmark::State& state) {
   Window& window = TheWindow();
   lcd::CreateFrameBuffer();
@@ -65,10 +68,13 @@ void BM_ShellPresentFrame(benchmark::State& state) {
   lcd::Frame snapshot;
   lcd::Palette palette;
   const bezel::Layout& layout = bezel::LayoutForProductType(0);
+  shell::WindowPainter painter({window.renderer, window.bezel, window.frame});
+  painter.Paint(layout, false, snapshot, palette);
+  SDL_RenderPresent(window.renderer);
   for (auto _ : state) {
     lcd::PresentFrame(frame.data());
     lcd::TakeSnapshot(&snapshot, &palette);
-    shell::ComposeWindow({window.renderer, window.bezel, window.texture}, layout, false, snapshot, palette);
+    painter.Paint(layout, false, snapshot, palette);
     SDL_RenderPresent(window.renderer);
   }
 }

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -85,9 +86,9 @@ class Shell {
     if (!renderer_) return false;
     bezel_texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                        layout_.width, layout_.height);
-    frame_texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                       lcd::kWidth, lcd::kHeight);
+    frame_texture_ = CreateFrameTexture(renderer_);
     if (!bezel_texture_ || !frame_texture_) return false;
+    painter_.emplace(WindowCanvas{renderer_, bezel_texture_, frame_texture_});
     bezel_dirty_ = true;
     return true;
   }
@@ -422,8 +423,10 @@ class Shell {
         SDL_UnlockTexture(bezel_texture_);
       }
     }
-    ComposeWindow({renderer_, bezel_texture_, frame_texture_}, layout_, plain_mode_, frame, palette);
+    if (bezel_dirty_ || menu_open_ || menu_shown_) painter_->RepaintWhole();
+    painter_->Paint(layout_, plain_mode_, frame, palette);
     if (menu_open_) PaintMenu();
+    menu_shown_ = menu_open_;
     SDL_RenderPresent(renderer_);
     bezel_dirty_ = false;
   }
@@ -453,12 +456,14 @@ class Shell {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* bezel_texture_ = nullptr;
   SDL_Texture* frame_texture_ = nullptr;
+  std::optional<WindowPainter> painter_;
   bool plain_mode_ = false;
   bool bezel_dirty_ = true;
   int x_ = 0, y_ = 0;
   int last_w_ = 0, last_h_ = 0;
   WindowDrag drag_;
   bool menu_open_ = false;
+  bool menu_shown_ = false;  // drawn by the last paint
   int menu_x_ = 0, menu_y_ = 0;
   bool close_requested_ = false;
   uint32_t close_requested_at_ = 0;

@@ -68,8 +68,7 @@ TEST(LcdPanelTest, SixteenBarsLandInTheWindowAtTheScreenRectangle) {
   ASSERT_NE(renderer, nullptr) << SDL_GetError();
   SDL_Texture* bezel = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                          layout.width, layout.height);
-  SDL_Texture* screen = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                          lcd::kWidth, lcd::kHeight);
+  SDL_Texture* screen = shell::CreateFrameTexture(renderer);
   std::vector<uint32_t> bezel_image(layout.width * layout.height, 0xFF123456);
   SDL_UpdateTexture(bezel, nullptr, bezel_image.data(), layout.width * 4);
   lcd::Frame frame{};
@@ -79,7 +78,7 @@ TEST(LcdPanelTest, SixteenBarsLandInTheWindowAtTheScreenRectangle) {
     }
   }
   lcd::Palette palette = lcd::BuildPalette(10, 10, true);
-  shell::ComposeWindow({renderer, bezel, screen}, layout, false, frame, palette);
+  shell::ComposeWindow({renderer, bezel, screen}, layout, false, true, frame, palette);
   std::vector<uint32_t> image(layout.width * layout.height);
   ASSERT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, image.data(), layout.width * 4), 0);
   auto at = [&](int x, int y) { return image[y * layout.width + x] & 0xFFFFFF; };
