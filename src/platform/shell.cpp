@@ -133,7 +133,9 @@ class Shell {
   void Handle(const SDL_Event& event) {
     switch (event.type) {
       case SDL_QUIT:
-        RequestClose();
+        // Closing the last window also comes as a quit: that close was
+        // already asked for. A quit after the grace still forces the end.
+        if (!close_requested_ || SDL_GetTicks() - close_requested_at_ >= kCloseGraceMs) RequestClose();
         break;
       case SDL_WINDOWEVENT:
         HandleWindowEvent(event.window);

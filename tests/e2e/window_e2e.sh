@@ -144,8 +144,10 @@ ended() {
 
 # Closing the window as a window manager would.
 close() {
+  local asked=0
   for _ in 1 2 3; do
     python3 "$(dirname "$0")/x_close_window.py" "$window"
+    asked=$((asked + 1))
     for _ in $(seq 50); do kill -0 $app 2> /dev/null || break; sleep 0.1; done
     kill -0 $app 2> /dev/null || break
   done
@@ -154,6 +156,10 @@ close() {
     exit 1
   fi
   ended
+  # One power-off request per close.
+  local offs
+  offs=$(grep -c "^power off" "$work/out.log")
+  [ "$offs" -ge 1 ] && [ "$offs" -le "$asked" ] || { echo "FAIL: $offs power-off requests for $asked closes"; fail=1; }
 }
 
 stop() {
