@@ -136,7 +136,21 @@ xdotool click --repeat 2 --delay 80 1
 for _ in $(seq 30); do resizable || break; sleep 0.1; done
 resizable && { echo "FAIL: a double click did not switch back to skin mode"; fail=1; }
 
-ended() {
+# Asks the program to end ($2, a shell command) up to three times, waiting $1
+# tenths of a second each time; then wants exit code 0. Sets `asked`.
+end_by() {
+  local wait_tenths="$1" how="$2"
+  asked=0
+  for _ in 1 2 3; do
+    eval "$how"
+    asked=$((asked + 1))
+    for _ in $(seq "$wait_tenths"); do kill -0 $app 2> /dev/null || break; sleep 0.1; done
+    kill -0 $app 2> /dev/null || break
+  done
+  if kill -0 $app 2> /dev/null; then
+    echo "FAIL: still running after: $how"
+    exit 1
+  fi
   wait $app
   code=$?
   [ $code -eq 0 ] || { echo "FAIL: exit code $code"; fail=1; }
@@ -144,37 +158,16 @@ ended() {
 
 # Closing the window as a window manager would.
 close() {
-  local asked=0
-  for _ in 1 2 3; do
-    python3 "$(dirname "$0")/x_close_window.py" "$window"
-    asked=$((asked + 1))
-    for _ in $(seq 50); do kill -0 $app 2> /dev/null || break; sleep 0.1; done
-    kill -0 $app 2> /dev/null || break
-  done
-  if kill -0 $app 2> /dev/null; then
-    echo "FAIL: still running after the window was closed"
-    exit 1
-  fi
-  ended
+  end_by 50 'python3 "$(dirname "$0")/x_close_window.py" "$window"'
   # One power-off request per close.
   local offs
   offs=$(grep -c "^power off" "$work/out.log")
   [ "$offs" -ge 1 ] && [ "$offs" -le "$asked" ] || { echo "FAIL: $offs power-off requests for $asked closes"; fail=1; }
 }
 
+# Without a window manager the focus can lag behind: asked again if need be.
 stop() {
-  # Without a window manager the focus can lag behind: ask again if need be.
-  for _ in 1 2 3; do
-    xdotool windowfocus --sync "$window" 2> /dev/null
-    xdotool key ctrl+q
-    for _ in $(seq 30); do kill -0 $app 2> /dev/null || break; sleep 0.1; done
-    kill -0 $app 2> /dev/null || break
-  done
-  if kill -0 $app 2> /dev/null; then
-    echo "FAIL: still running after Ctrl+Q"
-    exit 1
-  fi
-  ended
+  end_by 30 'xdotool windowfocus --sync "$window" 2> /dev/null; xdotool key ctrl+q'
 }
 eval "$(xdotool getwindowgeometry --shell "$window")"
 close
