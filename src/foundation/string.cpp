@@ -217,6 +217,7 @@ String String::Substring(int from, int to) const {
 }
 
 FontChar* String::OpenGap(int index, int32_t count) {
+  if (count < 0 || count > kMaxLength - length_) return nullptr;
   int32_t at = ClampIndex(index, length_);
   int32_t new_length = length_ + count;
   if (!EnsureRoom(new_length, new_length)) return nullptr;

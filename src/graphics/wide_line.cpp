@@ -101,10 +101,8 @@ void DrawingContext::DrawWideLine(int x1, int y1, int x2, int y2, bool cap) {
     FillDisk(x2, y2, half, pen);
     if (std::abs(dx) < 2 && std::abs(dy) < 2) return;
   }
+  // Capped or not, the band is drawn whichever way the line runs.
   bool steep = std::abs(dy) > std::abs(dx);
-  // A capped line running mostly across is left without its band; a capped
-  // steep one keeps it.
-  if (cap && !steep) return;
   Point o = half > 0 ? WideLineOffset(dx, dy, half) : Point{};
   FillBand(x1, y1, x2, y2, o, steep);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -225,8 +226,10 @@ TEST(StringEditingTest, GrowthPastTheLengthLimitIsRefused) {
   EXPECT_EQ((text + String("x")).Length(), String::kMaxLength) << "a sum is cut at the limit";
 
   String short_text("ab");
-  short_text.InsertRepeated(40000, Latin('-'), 1);
-  EXPECT_EQ(short_text, String("ab")) << "a repeat longer than any text is refused whole";
+  for (int count : {40000, std::numeric_limits<int>::max()}) {
+    short_text.InsertRepeated(count, Latin('-'), 1);
+    EXPECT_EQ(short_text, String("ab")) << count << ": a repeat longer than any text is refused whole";
+  }
 }
 
 TEST(StringEditingTest, ExhaustedHeapGivesEmptyStrings) {

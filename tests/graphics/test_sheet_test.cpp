@@ -11,7 +11,7 @@ namespace {
 
 using graphics_test::ExpectSheet;
 
-TEST(TestSheets, LineStyles) { ExpectSheet(&DrawLineStyleSheet, "lines", 0x152a74124aa2fa3cull); }
+TEST(TestSheets, LineStyles) { ExpectSheet(&DrawLineStyleSheet, "lines", 0xc13f422be2317164ull); }
 TEST(TestSheets, Polygons) { ExpectSheet(&DrawPolygonSheet, "polygons", 0x8efcdba9e22f8bd0ull); }
 TEST(TestSheets, ImageListZero) { ExpectSheet(&DrawImageListSheet, "images", 0x19caa5b25f4a5fbfull); }
 TEST(TestSheets, TestCard) { ExpectSheet(&DrawTestCard, "testcard", 0xe96350ca767d3c83ull); }
