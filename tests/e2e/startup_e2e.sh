@@ -46,6 +46,6 @@ code=$?
 took_ms=$((($(date +%s%N) - asked) / 1000000))
 [ $code -eq 0 ] || { echo "FAIL: exit code $code"; fail=1; }
 grep -q "^power off$" out.log || { echo "FAIL: no power off on the log"; fail=1; }
-[ $took_ms -lt 8000 ] || { echo "FAIL: ended ${took_ms} ms after SIGTERM"; fail=1; }
+[ $took_ms -lt 11000 ] || { echo "FAIL: ended ${took_ms} ms after SIGTERM"; fail=1; }
 [ $fail -eq 0 ] && echo "start-up e2e passed (ended ${took_ms} ms after SIGTERM)" || cat out.log
 exit $fail

@@ -129,12 +129,20 @@ done
 # back (the size limits the window asks for show which mode it is in).
 sleep 1  # longer than the double-click time: the drag's press is no first click
 resizable() { xprop -id "$window" WM_NORMAL_HINTS | grep -q "minimum size: 0 by 0"; }
-xdotool mousemove $((X + 60)) $((Y + 360)) click --repeat 2 --delay 80 1
-for _ in $(seq 30); do resizable && break; sleep 0.1; done
-resizable || { echo "FAIL: a double click did not switch to plain mode"; fail=1; }
-xdotool click --repeat 2 --delay 80 1
-for _ in $(seq 30); do resizable || break; sleep 0.1; done
-resizable && { echo "FAIL: a double click did not switch back to skin mode"; fail=1; }
+# A loaded machine can stretch the two clicks past the double-click time:
+# then the double click is sent again.
+double_click_until() {
+  local want="$1"
+  for _ in 1 2 3; do
+    xdotool click --repeat 2 --delay 80 1
+    for _ in $(seq 30); do [ "$(resizable && echo plain || echo skin)" = "$want" ] && return 0; sleep 0.1; done
+    sleep 1
+  done
+  return 1
+}
+xdotool mousemove $((X + 60)) $((Y + 360))
+double_click_until plain || { echo "FAIL: a double click did not switch to plain mode"; fail=1; }
+double_click_until skin || { echo "FAIL: a double click did not switch back to skin mode"; fail=1; }
 
 # Asks the program to end ($2, a shell command) up to three times, waiting $1
 # tenths of a second each time; then wants exit code 0. Sets `asked`.

@@ -195,6 +195,36 @@ TEST(N2kTransportSend, ASecondTransferToTheSamePeerWaitsForTheFirstToClose) {
   EXPECT_EQ(other, N2kTransferFailed);
 }
 
+TEST(N2kTransportSend, AnAbortEndsOnlyTheOpenConnectionNotTheOneQueuedBehindIt) {
+  constexpr uint32_t kPgnList = 126464;  // 0x01EE00
+  N2kBus bus;
+  bus.ClaimAddress();
+  N2kMessage* m = TransportMessage(kPgnList, Pattern(15));
+  int16_t first = 1;
+  ASSERT_EQ(N2kSendTransport(0, &m, kPeer, &first), 0);
+  m = TransportMessage(kPgnProductInfo, Pattern(8, 100));
+  int16_t second = 1;
+  ASSERT_EQ(N2kSendTransport(0, &m, kPeer, &second), 0);
+  bus.Step();
+  ASSERT_EQ(bus.Sent().size(), 1u);
+
+  // An abort naming the queued transfer's PGN concerns nothing announced.
+  bus.Send(kPeerTpCmToUs, {255, 0xFF, 0xFF, 0xFF, 0xFF, 0x14, 0xF0, 0x01});
+  bus.Step();
+  EXPECT_EQ(first, N2kTransferPending);
+  EXPECT_EQ(second, N2kTransferPending);
+  EXPECT_TRUE(bus.Sent().empty());
+
+  // The peer aborts the open one; the queued one then announces itself.
+  bus.Send(kPeerTpCmToUs, {255, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0xEE, 0x01});
+  bus.Step();
+  EXPECT_EQ(first, N2kTransferFailed);
+  EXPECT_EQ(second, N2kTransferPending);
+  std::vector<CanFrame> frames = bus.Sent();
+  ASSERT_EQ(frames.size(), 1u);
+  ExpectFrame(frames[0], kTpCmToPeer, Control(16, 8, 2));
+}
+
 TEST(N2kTransportSend, CtsOfZeroHoldsFor560MsThenTheTransferFails) {
   N2kBus bus;
   bus.ClaimAddress();

@@ -262,8 +262,11 @@ void OnEndOfMessageAck(const N2kFrame& frame) {
 
 void OnAbort(const N2kFrame& frame) {
   uint32_t bare = BarePgn(ReadPgn3(frame.data + 5));
-  if (N2kMessage* t = FindByPeerAndPgn(Handle().connection_send, frame.source, bare))
-    Finish(Handle().connection_send, t, N2kTransferFailed);
+  // Only the open connection to that peer can be aborted: transfers queued
+  // behind it have not been announced yet.
+  N2kMessage* open = FindByPeer(Handle().connection_send, frame.source);
+  if (open && open->state != kSendRts && BarePgn(open->pgn) == bare)
+    Finish(Handle().connection_send, open, N2kTransferFailed);
   if (N2kMessage* t = FindByPeerAndPgn(Handle().connection_receive, frame.source, bare))
     Drop(Handle().connection_receive, t);
 }
