@@ -44,20 +44,28 @@ ImageEntry* ImageList::Resolve(int32_t index) const {
   return &entries[index];
 }
 
+// Both arrays are had before either replaces the old one, so that a refused
+// reserve leaves the list as it was.
 bool ImageList::Reserve(uint32_t image_count, uint32_t wanted_aliases) {
   if (image_count > 0xFFFF || wanted_aliases > 0xFFFF) return false;
+  RefPtr<ImageEntry> grown_entries;
   if (count < image_count) {
-    RefPtr<ImageEntry> grown = MakeRefArray<ImageEntry>(image_count);
-    if (!grown) return false;
-    for (int i = 0; i < count; ++i) grown[i] = entries[i];
-    entries = grown;
+    grown_entries = MakeRefArray<ImageEntry>(image_count);
+    if (!grown_entries) return false;
+  }
+  RefPtr<uint32_t> grown_aliases;
+  if (alias_count < wanted_aliases) {
+    grown_aliases = MakeRefArray<uint32_t>(wanted_aliases);
+    if (!grown_aliases) return false;
+  }
+  if (grown_entries) {
+    for (int i = 0; i < count; ++i) grown_entries[i] = entries[i];
+    entries = grown_entries;
     count = static_cast<uint16_t>(image_count);
   }
-  if (alias_count < wanted_aliases) {
-    RefPtr<uint32_t> grown = MakeRefArray<uint32_t>(wanted_aliases);
-    if (!grown) return false;
-    for (int i = 0; i < alias_count; ++i) grown[i] = alias_map[i];
-    alias_map = grown;
+  if (grown_aliases) {
+    for (int i = 0; i < alias_count; ++i) grown_aliases[i] = alias_map[i];
+    alias_map = grown_aliases;
     alias_count = static_cast<uint16_t>(wanted_aliases);
   }
   return true;
