@@ -165,6 +165,10 @@ Task* Task::Create(uint8_t priority, TaskEntry entry, uint32_t stack_base, uint3
 
   if (!os::StartThread([task] { TaskThreadMain(task); }, task->stack_size, name)) {
     DbgPrintf("Task %s: no thread", name);
+    // The number stays spent (others may have taken the next ones); its
+    // name slot says that no task holds it.
+    KernelLockGuard lock;
+    g_task_names[task->number][0] = '\0';
     return nullptr;
   }
   return task;
