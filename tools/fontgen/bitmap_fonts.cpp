@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <vector>
 
 #include FT_FREETYPE_H
@@ -124,10 +125,14 @@ std::vector<uint8_t> FontBlob(const FontParams& params, const std::vector<Page>&
     WriteMissingRecord(blob, params.spacing);
     for (const FontGlyph& glyph : page.glyphs) WriteRecord(blob, glyph, images);
   }
+  // Glyphs both pages share (the ASCII letters and figures) point at one copy
+  // of their image.
+  std::map<std::vector<uint8_t>, uint32_t> written;
   for (auto& [at, image] : images) {
     if (!image || image->bits.empty()) continue;
-    blob.PatchU32(at, static_cast<uint32_t>(blob.size()));
-    blob.Bytes(image->bits);
+    auto [found, added] = written.emplace(image->bits, static_cast<uint32_t>(blob.size()));
+    blob.PatchU32(at, found->second);
+    if (added) blob.Bytes(image->bits);
   }
   return blob.bytes();
 }
