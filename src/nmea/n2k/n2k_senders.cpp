@@ -51,6 +51,14 @@ struct Payload {
   // Bytes 0..1 of every own proprietary PGN: manufacturer code, industry
   // group 4 (marine).
   void PutProprietaryWord() { Put(0, (build_settings::kN2kManufacturerCode & 0x7FF) | 4u << 13, 2); }
+  // The head of a command to one of the maker's own products: the
+  // proprietary word, then command, target and instance.
+  void PutCommandHead(uint8_t command, uint8_t target, uint8_t instance) {
+    PutProprietaryWord();
+    bytes[2] = command;
+    bytes[3] = target;
+    bytes[4] = instance;
+  }
 };
 
 uint8_t Nibbles(uint8_t low, uint8_t high) { return static_cast<uint8_t>((low & 0xF) | (high & 0xF) << 4); }
@@ -125,30 +133,21 @@ int16_t N2kSendEnvironment(uint8_t source, uint16_t temperature, uint16_t pressu
 
 int16_t N2kSendTemperatureSensorCommand(uint8_t target, uint8_t command, uint8_t instance, uint8_t a, uint8_t b) {
   Payload<8> p;
-  p.PutProprietaryWord();
-  p[2] = command;
-  p[3] = target;
-  p[4] = instance;
+  p.PutCommandHead(command, target, instance);
   p[5] = Nibbles(a, b);
   return SendSingle(6, kPgnTemperatureSensor, p);
 }
 
 int16_t N2kSendTrimTabCommand(uint8_t target, uint8_t command, uint8_t instance, uint8_t option) {
   Payload<8> p;
-  p.PutProprietaryWord();
-  p[2] = command;
-  p[3] = target;
-  p[4] = instance;
+  p.PutCommandHead(command, target, instance);
   p[5] = option | 0xF0;
   return SendSingle(6, kPgnTrimTab, p);
 }
 
 int16_t N2kSendConfigCommand65290(uint8_t target, uint8_t command, uint8_t instance, int16_t value, uint8_t option) {
   Payload<8> p;
-  p.PutProprietaryWord();
-  p[2] = command;
-  p[3] = target;
-  p[4] = instance;
+  p.PutCommandHead(command, target, instance);
   p.Put(5, static_cast<uint16_t>(value), 2);
   p[7] = option | 0xF0;
   return SendSingle(6, kPgnConfig65290, p);
@@ -222,10 +221,7 @@ int16_t N2kSendFuelDeviceCommand(uint8_t target, uint8_t command, uint8_t instan
                                  uint16_t r, uint8_t a, uint8_t b, uint8_t c, uint8_t d, uint8_t e, uint8_t f,
                                  uint8_t g) {
   Payload<16> p;
-  p.PutProprietaryWord();
-  p[2] = command;
-  p[3] = target;
-  p[4] = instance;
+  p.PutCommandHead(command, target, instance);
   p.Put(5, static_cast<uint16_t>(p_value), 2);
   p.Put(7, q, 2);
   p.Put(9, r, 2);
@@ -252,10 +248,7 @@ int16_t N2kSendBusConfiguration(uint8_t destination, uint16_t tank1, uint16_t ta
 int16_t N2kSendFluidSenderCommand(uint8_t target, uint8_t command, uint8_t instance, uint8_t a, uint8_t b,
                                   uint32_t value, uint8_t c, uint8_t d, uint8_t e, uint8_t f, uint8_t g, uint8_t h) {
   Payload<14> p;
-  p.PutProprietaryWord();
-  p[2] = command;
-  p[3] = target;
-  p[4] = instance;
+  p.PutCommandHead(command, target, instance);
   p[5] = Nibbles(a, b);
   p.Put(6, value, 4);
   p[10] = Nibbles(c, d);
@@ -269,10 +262,7 @@ int16_t N2kSendFuelFlowCommand(uint8_t target, uint8_t command, uint8_t instance
                                uint16_t capacity2, uint16_t volume, uint8_t a, uint8_t b, uint8_t c, uint8_t d,
                                uint8_t e) {
   Payload<15> p;
-  p.PutProprietaryWord();
-  p[2] = command;
-  p[3] = target;
-  p[4] = instance;
+  p.PutCommandHead(command, target, instance);
   p.Put(5, capacity1, 2);
   p.Put(7, capacity2, 2);
   p.Put(9, volume, 2);
