@@ -97,6 +97,8 @@ class GraphicsPort {
   // Boxes, circles, arcs and triangles (graphics/box_draw.h, circle_draw.h,
   // shape_draw.h).
   void DrawBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t style, int32_t spare = 0);
+  // The same over a rectangle's four edges (the frames and highlights of widgets).
+  void DrawRectBox(const Rect* rect, int32_t style, int32_t spare = 0);
   void DrawCircle(int32_t cx, int32_t cy, int32_t radius, int32_t style);
   void DrawEllipse(int32_t cx, int32_t cy, int32_t rx, int32_t ry, int32_t style);
   void DrawArc(int32_t cx, int32_t cy, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t style);

@@ -15,6 +15,10 @@ void GraphicsPort::DrawBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32
   if (context_) ::DrawBox(*context_, x1, y1, x2, y2, style);
 }
 
+void GraphicsPort::DrawRectBox(const Rect* rect, int32_t style, int32_t spare) {
+  if (rect) DrawBox(rect->x1, rect->y1, rect->x2, rect->y2, style, spare);
+}
+
 void GraphicsPort::DrawCircle(int32_t cx, int32_t cy, int32_t radius, int32_t style) {
   if (context_) ::DrawCircle(*context_, cx, cy, radius, style);
 }

@@ -1,0 +1,74 @@
+#include "widgets/widget_kind.h"
+
+#include "widgets/check_box.h"
+#include "widgets/group_box.h"
+#include "widgets/label.h"
+#include "widgets/push_button.h"
+#include "widgets/radio_button.h"
+#include "widgets/scroll_bar.h"
+
+namespace {
+
+template <class W>
+RefPtr<Widget> Make(Point pos, uint32_t size, const GraphicsPort& port, uint8_t) {
+  return MakeRef<W>(pos, size, port);
+}
+
+RefPtr<Widget> MakeLabel(Point pos, uint32_t size, const GraphicsPort& port, uint8_t style) {
+  RefPtr<Label> label = MakeRef<Label>(pos, size, port);
+  if (label) label->alignment = style;
+  return label;
+}
+
+RefPtr<Widget> MakeScrollBar(Point pos, uint32_t size, const GraphicsPort& port, uint8_t style) {
+  return MakeRef<ScrollBar>(pos, size, port, static_cast<uint8_t>(style != 0));
+}
+
+RefPtr<Widget> MakeRadioButton(Point pos, uint32_t size, const GraphicsPort& port, uint8_t style) {
+  RefPtr<RadioButton> button = MakeRef<RadioButton>(pos, size, port);
+  // The style byte is signed: 0xFF is no group.
+  if (button) button->radio_group = static_cast<int8_t>(style);
+  return button;
+}
+
+constexpr WidgetKindInfo kKinds[kWidgetKinds] = {
+    {kKindGroupBox, "GroupBox", true, &Make<GroupBox>},
+    {kKindLabel, "Label", true, &MakeLabel},
+    {kKindProgressBar, "ProgressBar", true, nullptr},
+    {kKindScrollBar, "ScrollBar", true, &MakeScrollBar},
+    {kKindPushButton, "PushButton", true, &Make<PushButton>},
+    {kKindCheckBox, "CheckBox", true, &Make<CheckBox>},
+    {kKindRadioButton, "RadioButton", true, &MakeRadioButton},
+    {kKindDropDown, "DropDown", true, nullptr},
+    {kKindListBox, "ListBox", true, nullptr},
+    {kKindColumnList, "ColumnList", true, nullptr},
+    {kKindStepSlider, "StepSlider", true, nullptr},
+    {kKindOptionSelector, "OptionSelector", true, nullptr},
+    {kKindTextBox, "TextBox", true, nullptr},
+    {kKindKnobSlider, "KnobSlider", true, nullptr},
+    {kKindValueBox, "ValueBox", true, nullptr},
+    {kKindTextEntry, "TextEntry", true, nullptr},
+    {kKindNumberEdit, "NumberEdit", true, nullptr},
+    {kKindPositionEntry, "PositionEntry", false, nullptr},  // built by pages
+    {kKindTimeEntry, "TimeEntry", true, nullptr},
+    {kKindTextField, "TextField", true, nullptr},
+    {kKindWindowTitle, nullptr, false, nullptr},
+    {kKindGaugeElement, "GaugeElement", false, nullptr},  // built by panes
+    {kKindCategoryPicker, "CategoryPicker", true, nullptr},
+    {kKindTickScale, "TickScale", false, nullptr},  // nothing makes it at present
+};
+
+constexpr bool RowsInCodeOrder() {
+  for (int i = 0; i < kWidgetKinds; ++i) {
+    if (kKinds[i].kind != static_cast<WidgetKind>(i)) return false;
+  }
+  return true;
+}
+static_assert(RowsInCodeOrder(), "row i of the kind table is kind i");
+
+}  // namespace
+
+const WidgetKindInfo* FindWidgetKind(int32_t kind) {
+  if (kind < 0 || kind >= kWidgetKinds) return nullptr;
+  return &kKinds[kind];
+}
