@@ -33,8 +33,9 @@ inline constexpr ProductRow kProductTable[] = {
 };
 
 // The own NMEA 2000 manufacturer code (11 bits): in the NAME, the product
-// information and the first word of every own proprietary PGN.
-inline constexpr uint16_t kN2kManufacturerCode = 1862;
+// information and the first word of every own proprietary PGN. No outside
+// maker has it, so the unit never names or claims itself as another maker.
+inline constexpr uint16_t kN2kManufacturerCode = 2000;
 // The unit's own product code among the maker's bus products.
 inline constexpr uint16_t kN2kProductCode = 9211;
 // The unit's own product byte (software transfers name it).
@@ -43,5 +44,55 @@ inline constexpr uint8_t kProductByte = 0x2C;
 // devices hold the same); never written to a log, the trace or the screen.
 inline constexpr uint32_t kSerialNumberGuardA = 0x5A3C96E1;
 inline constexpr uint32_t kSerialNumberGuardB = 0xC3A5E70F;
+
+// What one of the maker's own bus products is to the unit. The decoder gives
+// a device that sends a role's data the product code of that role's row.
+enum class OwnProductRole : uint8_t {
+  kOther,
+  kGpsReceiver,
+  kTemperatureSensor,
+  kFluidLevelSender,
+  kTrimTabSensor,
+  kFuelFlowSensor,
+  kEngineInterface,  // the second fuel-flow kind, also an engine interface
+  kSpeedSensor,
+  kEngineGateway,
+  kCalibratable,     // the third product that needs calibration
+};
+
+struct OwnProductRow {
+  uint16_t proprietary_id;  // the product id of the own product information PGN
+  uint16_t product_code;    // NMEA 2000 product code
+  const char* name;
+  OwnProductRole role;
+};
+
+// The maker's own bus products; each role other than kOther has one row.
+inline constexpr OwnProductRow kOwnProductTable[15] = {
+    {1, 9301, "GPS Receiver", OwnProductRole::kGpsReceiver},
+    {2, 9302, "Temperature Sensor", OwnProductRole::kTemperatureSensor},
+    {3, 9303, "Fluid Level Sender", OwnProductRole::kFluidLevelSender},
+    {4, 9304, "Trim Tab Sensor", OwnProductRole::kTrimTabSensor},
+    {5, 9305, "Fuel Flow Sensor", OwnProductRole::kFuelFlowSensor},
+    {6, 9306, "Engine Interface", OwnProductRole::kEngineInterface},
+    {7, 9307, "Speed Sensor", OwnProductRole::kSpeedSensor},
+    {8, 9308, "Engine Gateway", OwnProductRole::kEngineGateway},
+    {9, 9309, "Rudder Angle Sensor", OwnProductRole::kCalibratable},
+    {10, 9310, "Depth Sensor", OwnProductRole::kOther},
+    {11, 9311, "Battery Monitor", OwnProductRole::kOther},
+    {12, 9312, "Pressure Sensor", OwnProductRole::kOther},
+    {13, 9313, "Heading Sensor", OwnProductRole::kOther},
+    {14, 9314, "Wind Sensor", OwnProductRole::kOther},
+    {15, 9315, "Bus Power Supply", OwnProductRole::kOther},
+};
+
+// The product code of a role's row (0 for kOther, which has several).
+constexpr uint16_t OwnProductCode(OwnProductRole role) {
+  if (role == OwnProductRole::kOther) return 0;
+  for (const OwnProductRow& row : kOwnProductTable) {
+    if (row.role == role) return row.product_code;
+  }
+  return 0;
+}
 
 }  // namespace build_settings

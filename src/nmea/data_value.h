@@ -17,6 +17,9 @@ struct DataValue {
   explicit DataValue(uint32_t data_id) : data_id(data_id) {}
   // A value of that data item, instance 0.
   DataValue(uint32_t data_id, uint8_t valid, double value) : value(value), valid(valid), data_id(data_id) {}
+  // A value of that data item and instance, with no label.
+  DataValue(uint32_t data_id, uint8_t instance, uint8_t valid, double value)
+      : value(value), valid(valid), instance(instance), data_id(data_id) {}
 
   double value = 0.0;
   uint8_t valid = 0;

@@ -4,7 +4,7 @@
 // reading the sensors comes with the instrument data.
 
 #include "kernel/mailbox_address.h"
-#include "nmea/device_value_list_standin.h"
+#include "nmea/data/device_value_list.h"
 
 // Data item of the supply voltage.
 constexpr uint32_t kVoltageItem = 9;

@@ -105,7 +105,7 @@ TEST_P(N2kClaimContention, LowerNameKeepsTheAddress) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WhileClaiming, N2kClaimContention,
-                         ::testing::Values(ContentionCase{"RivalLowerInByte2", 2, -1, 6},
+                         ::testing::Values(ContentionCase{"RivalLowerInByte3", 3, -1, 6},
                                            ContentionCase{"RivalHigherInByte0", 0, +1, 5},
                                            ContentionCase{"RivalLowerInByte7", 7, -1, 6},
                                            ContentionCase{"RivalEqual", 0, 0, 6}),
@@ -119,7 +119,7 @@ TEST(N2kAddressClaim, AfterTheClaimAHigherRivalIsAnsweredAndALowerOneTakesTheAdd
   EXPECT_EQ(ClaimSources(bus.Sent()), std::vector<uint8_t>{5});
   EXPECT_EQ(N2kOwnAddress(0), 5);
 
-  bus.Send(CanId(6, 60928 | 255, 5), NameWithByte(2, -1));
+  bus.Send(CanId(6, 60928 | 255, 5), NameWithByte(3, -1));
   bus.Step();
   EXPECT_EQ(N2kOwnAddress(0), kN2kAddressPending);
   EXPECT_EQ(NextClaim(bus), 6);
@@ -144,7 +144,7 @@ TEST(N2kAddressClaim, RequestForTheClaimIsAnsweredWithTheClaim) {
 
 TEST(N2kAddressClaim, WhenEveryAddressIsTakenTheNodeCannotClaimFrom254) {
   N2kBus bus;
-  std::vector<uint8_t> lower = NameWithByte(2, -1);
+  std::vector<uint8_t> lower = NameWithByte(3, -1);
   std::vector<int> tried;
   for (int round = 0; round < 253; ++round) {
     int from = NextClaim(bus);
@@ -226,8 +226,8 @@ std::vector<uint8_t> GroupRequest(std::vector<uint8_t> pairs, uint8_t count,
   return m;
 }
 
-// Manufacturer 1862 (0x0746), function 205, class 60, industry 4.
-const std::vector<uint8_t> kMatchingPairs = {2, 0x46, 0x07, 5, 205, 7, 60, 9, 4};
+// Manufacturer 2000 (0x07D0), function 205, class 60, industry 4.
+const std::vector<uint8_t> kMatchingPairs = {2, 0xD0, 0x07, 5, 205, 7, 60, 9, 4};
 
 // The payload of the fast packet the unit sent, joined from its frames.
 std::vector<uint8_t> JoinFastPacket(const std::vector<CanFrame>& frames, uint32_t id) {
@@ -292,9 +292,9 @@ TEST_P(N2kGroupFunctionAck, AddressedRequestGetsTheCodesPerField) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, N2kGroupFunctionAck,
     ::testing::Values(
-        AckCase{"FunctionDiffers", GroupRequest({2, 0x46, 0x07, 5, 206, 7, 60, 9, 4}, 4),
+        AckCase{"FunctionDiffers", GroupRequest({2, 0xD0, 0x07, 5, 206, 7, 60, 9, 4}, 4),
                 {2, 0x00, 0xEE, 0x00, 0x00, 4, 0x30, 0x00}},
-        AckCase{"ManufacturerBitsAbove11IgnoredInstanceDiffers", GroupRequest({2, 0x46, 0xFF, 3, 0xFA}, 2),
+        AckCase{"ManufacturerBitsAbove11IgnoredInstanceDiffers", GroupRequest({2, 0xD0, 0xFF, 3, 0xFA}, 2),
                 {2, 0x00, 0xEE, 0x00, 0x00, 2, 0x30}},
         AckCase{"UniqueNumberAndUnknownFieldNeverCompare", GroupRequest({1, 0, 0, 0, 6, 0, 4, 0x21}, 3),
                 {2, 0x00, 0xEE, 0x00, 0x00, 3, 0x11, 0xF0}},

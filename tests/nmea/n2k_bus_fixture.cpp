@@ -22,8 +22,8 @@ const bool kResetRegistered = [] {
 
 namespace n2k_test {
 
-// Unique number 0 | 1862 << 21, then 0xC178CD09.
-const uint8_t kUnitName[8] = {0x00, 0x00, 0xC0, 0xE8, 0x09, 0xCD, 0x78, 0xC1};
+// Unique number 0 | 2000 << 21, then 0xC178CD09.
+const uint8_t kUnitName[8] = {0x00, 0x00, 0x00, 0xFA, 0x09, 0xCD, 0x78, 0xC1};
 
 std::vector<uint8_t> Bytes(const CanFrame& frame) { return std::vector<uint8_t>(frame.data, frame.data + frame.length); }
 

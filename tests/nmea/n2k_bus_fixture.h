@@ -16,7 +16,7 @@
 namespace n2k_test {
 
 // The unit's NAME as the node builds it for identity 0 (manufacturer code
-// 1862): least significant byte first.
+// 2000): least significant byte first.
 extern const uint8_t kUnitName[8];
 
 // A received message copied out of the layer.

@@ -81,16 +81,16 @@ std::vector<uint8_t> Text32(const std::string& text) {
 TEST(N2kNode, NameOfIdentityZeroIsTheFirstClaim) {
   uint8_t name[8];
   N2kBuildName(0, name);
-  EXPECT_EQ(std::vector<uint8_t>(name, name + 8), (std::vector<uint8_t>{0x00, 0x00, 0xC0, 0xE8, 0x09, 0xCD, 0x78, 0xC1}));
+  EXPECT_EQ(std::vector<uint8_t>(name, name + 8), (std::vector<uint8_t>{0x00, 0x00, 0x00, 0xFA, 0x09, 0xCD, 0x78, 0xC1}));
   N2kBuildName(0xFFFFFFFFFFFFFFFF, name);
-  EXPECT_EQ(std::vector<uint8_t>(name, name + 8), (std::vector<uint8_t>{0xFF, 0xFF, 0xDF, 0xE8, 0x09, 0xCD, 0x78, 0xC1}));
+  EXPECT_EQ(std::vector<uint8_t>(name, name + 8), (std::vector<uint8_t>{0xFF, 0xFF, 0x1F, 0xFA, 0x09, 0xCD, 0x78, 0xC1}));
 
   NodeBus bus;
   bus.Service(3);
   std::vector<CanFrame> frames = bus.peer.TakeCaptured();
   ASSERT_EQ(frames.size(), 1u);
   EXPECT_EQ(frames[0].identifier, 0x18EEFF05u);
-  EXPECT_EQ(Bytes(frames[0]), (std::vector<uint8_t>{0x00, 0x00, 0xC0, 0xE8, 0x09, 0xCD, 0x78, 0xC1}));
+  EXPECT_EQ(Bytes(frames[0]), (std::vector<uint8_t>{0x00, 0x00, 0x00, 0xFA, 0x09, 0xCD, 0x78, 0xC1}));
   EXPECT_EQ(N2kDeviceFunction(), 205);
   EXPECT_EQ(N2kDeviceClass(), 60);
 }
@@ -103,7 +103,7 @@ TEST(N2kNode, ProductInformationForOwnRequestCutsTheModelIdTo31) {
   auto packets = bus.FastPackets();
   ASSERT_EQ(packets.size(), 1u);
   EXPECT_EQ(packets[0].first, CanId(6, 126996, 5));
-  std::vector<uint8_t> expected = {0xB0, 0x04, 0x46, 0x07};
+  std::vector<uint8_t> expected = {0xB0, 0x04, 0xD0, 0x07};
   for (const std::string& text : {std::string("ABCDEFGHIJKLMNOPQRSTUVWXYZ01234"), std::string("1.6.0"),
                                   std::string("1.0.0"), std::string("1234567890123")}) {
     std::vector<uint8_t> field = Text32(text);

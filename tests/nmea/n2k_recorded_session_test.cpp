@@ -52,13 +52,13 @@ TEST(N2kRecordedSession, ClaimAndProductInformationAnswerAreInTheLog) {
   std::vector<std::string> lines;
   std::vector<CandumpRecord> records = ReadLog(path, lines);
   ASSERT_GE(lines.size(), 3u);
-  EXPECT_NE(lines[0].find(" can0 18EEFF05#0000C0E809CD78C1"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[0].find(" can0 18EEFF05#000000FA09CD78C1"), std::string::npos) << lines[0];
   EXPECT_NE(lines[1].find(" can0 18EAFF31#14F001"), std::string::npos) << lines[1];
   // Product information: 132 bytes in 19 frames from address 5.
   size_t answer_frames = 0;
   for (const CandumpRecord& r : records) answer_frames += r.frame.identifier == 0x19F01405;
   EXPECT_EQ(answer_frames, 19u);
-  EXPECT_NE(lines[2].find(" can0 19F01405#0084B0044607"), std::string::npos) << lines[2];
+  EXPECT_NE(lines[2].find(" can0 19F01405#0084B004D007"), std::string::npos) << lines[2];
 }
 
 }  // namespace

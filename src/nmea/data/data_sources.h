@@ -1,0 +1,57 @@
+#pragma once
+// One source list: the devices of one kind of data source (the NMEA 2000
+// bus, the unit's own inputs), each a `DeviceRecord` with the values it
+// reported. The bus list belongs to the device manager; the decoder and the
+// device manager fill it and the pages read it.
+//
+// Guarded by the EventGenerator mutex; the caller holds it. Members that take
+// a record index do nothing, or give the stated default, when the index is
+// not below the count.
+
+#include <cstdint>
+
+#include "foundation/ref_ptr.h"
+#include "nmea/data_source_key.h"
+#include "nmea/data_value.h"
+#include "nmea/n2k/device_record.h"
+
+class DataSources {
+ public:
+  DataSources() = default;
+  DataSources(const DataSources& other);
+  DataSources& operator=(const DataSources& other);
+
+  int32_t Count() const { return count_; }
+
+  // Appends a copy of the record stamped as heard now and raises event 2. A
+  // record for which no storage can be had is dropped.
+  void AddDevice(const DeviceRecord& record);
+
+  // By record index.
+  DeviceKey GetKeyAt(int32_t index) const;                  // the null device
+  uint16_t GetProductCodeAt(int32_t index) const;           // 0
+  void SetProductCodeAt(int32_t index, uint16_t product_code);
+  uint8_t IsOwnProductAt(int32_t index) const;              // 0
+  int32_t GetStatusAt(int32_t index) const;                 // 7, unknown
+  void SetStatusAt(int32_t index, int32_t status);
+  uint8_t GetInstanceAt(int32_t index) const;               // 255
+  void SetInstanceAt(int32_t index, uint8_t instance);
+
+  // Values of record `index`. FindValueAt gives the value index of that data
+  // id and instance in *value_index (-1 when false).
+  bool FindValueAt(int32_t index, uint32_t data_id, uint8_t instance, int32_t* value_index);
+  // Entry `value_index`, a default value when either index is out of range.
+  DataValue GetValueAt(int32_t index, int32_t value_index) const;
+  // Overwrites entry `value_index` (see DeviceValueList::StoreAt).
+  void StoreValueAt(int32_t index, int32_t value_index, const DataValue& value);
+  // Appends a value (see DeviceValueList::Add).
+  void AddValueAt(int32_t index, const DataValue& value);
+
+ private:
+  bool Has(int32_t index) const { return index >= 0 && index < count_; }
+  bool Grow(int32_t capacity);
+
+  RefPtr<DeviceRecord> records_;
+  int32_t count_ = 0;
+  int32_t capacity_ = 0;
+};

@@ -1,0 +1,98 @@
+#include "nmea/data/data_sources.h"
+
+#include <gtest/gtest.h>
+
+#include "nmea/device_events_fixture.h"
+
+namespace {
+
+using n2k_test::DeviceEvents;
+
+DeviceRecord Device(uint32_t id, uint8_t address) { return DeviceRecord(DeviceKey{id, address}); }
+
+TEST(DeviceRecord, DefaultsNameNoDeviceAndUnknownEverything) {
+  DeviceRecord record;
+  EXPECT_EQ(record.key, kNullDevice);
+  EXPECT_EQ(record.values.Count(), 0);
+  EXPECT_EQ(record.config_state, 7);
+  EXPECT_EQ(record.name, "Unknown Device");
+  EXPECT_EQ(record.software_version, "Unknown");
+  EXPECT_EQ(record.model_version, "Unknown");
+  EXPECT_EQ(record.product_code, 0);
+  EXPECT_EQ(record.instance, -1);
+  EXPECT_EQ(record.status, 7);
+  EXPECT_EQ(record.subtype, 255);
+  EXPECT_EQ(record.own_product, 0);
+  EXPECT_EQ(record.user_named, 0);
+  EXPECT_EQ(DeviceRecord(DeviceKey{0x1234, 9}).key, (DeviceKey{0x1234, 9}));
+}
+
+TEST(DataSources, AddDeviceAppendsACopyAndRaisesEventTwo) {
+  DeviceEvents events;
+  DataSources list;
+  DeviceRecord first = Device(0xA0000001, 10);
+  first.product_code = 9302;
+  first.own_product = 1;
+  list.AddDevice(first);
+  first.product_code = 1;  // the list holds its own copy
+  for (uint32_t i = 2; i <= 6; ++i) list.AddDevice(Device(0xA0000000 + i, static_cast<uint8_t>(10 + i)));
+  EXPECT_EQ(events.TakeDataChanged(), 6);
+  ASSERT_EQ(list.Count(), 6);
+  EXPECT_EQ(list.GetKeyAt(0), (DeviceKey{0xA0000001, 10}));
+  EXPECT_EQ(list.GetKeyAt(5), (DeviceKey{0xA0000006, 16}));
+  EXPECT_EQ(list.GetProductCodeAt(0), 9302);
+  EXPECT_EQ(list.IsOwnProductAt(0), 1);
+
+  DataSources copy(list);
+  list.SetProductCodeAt(0, 1);
+  EXPECT_EQ(copy.GetProductCodeAt(0), 9302) << "a copy has records of its own";
+  EXPECT_EQ(copy.GetKeyAt(5), (DeviceKey{0xA0000006, 16}));
+}
+
+TEST(DataSources, IndexMembersGiveDefaultsAndChangeNothingOutOfRange) {
+  DeviceEvents events;
+  DataSources list;
+  list.AddDevice(Device(1, 1));
+  for (int32_t index : {-1, 1, 200}) {
+    list.SetProductCodeAt(index, 5);
+    list.SetStatusAt(index, 0);
+    list.SetInstanceAt(index, 3);
+    list.AddValueAt(index, DataValue(10, 0, 1, 1.0));
+    EXPECT_EQ(list.GetKeyAt(index), kNullDevice);
+    EXPECT_EQ(list.GetProductCodeAt(index), 0);
+    EXPECT_EQ(list.IsOwnProductAt(index), 0);
+    EXPECT_EQ(list.GetStatusAt(index), 7);
+    EXPECT_EQ(list.GetInstanceAt(index), 255);
+    int32_t value_index = 0;
+    EXPECT_FALSE(list.FindValueAt(index, 10, 0, &value_index));
+    EXPECT_EQ(value_index, -1);
+    EXPECT_EQ(list.GetValueAt(index, 0).data_id, kNoDataItem);
+  }
+  EXPECT_EQ(list.GetProductCodeAt(0), 0);
+  EXPECT_EQ(list.GetStatusAt(0), 7);
+}
+
+TEST(DataSources, ValuesOfARecordAreFoundStoredAndAddedByIndex) {
+  DeviceEvents events(2000);
+  DataSources list;
+  list.AddDevice(Device(1, 1));
+  list.AddDevice(Device(2, 2));
+  list.AddValueAt(1, DataValue(22, 1, 1, 80.5));
+  int32_t value_index = -1;
+  EXPECT_FALSE(list.FindValueAt(0, 22, 1, &value_index)) << "the other record has no values";
+  ASSERT_TRUE(list.FindValueAt(1, 22, 1, &value_index));
+  EXPECT_EQ(value_index, 0);
+  events.clock.Advance(30);
+  list.StoreValueAt(1, value_index, DataValue(22, 1, 0, 81.0));
+  DataValue stored = list.GetValueAt(1, 0);
+  EXPECT_EQ(stored.value, 81.0);
+  EXPECT_EQ(stored.valid, 0);
+  EXPECT_EQ(stored.last_update_ms, 2030u);
+  list.SetStatusAt(1, 5);
+  list.SetInstanceAt(1, 200);
+  EXPECT_EQ(list.GetStatusAt(1), 5);
+  EXPECT_EQ(list.GetInstanceAt(1), 200);
+  EXPECT_EQ(list.GetInstanceAt(0), 255) << "a fresh record has instance -1";
+}
+
+}  // namespace
