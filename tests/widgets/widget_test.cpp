@@ -12,6 +12,7 @@
 #include "widgets/push_button.h"
 #include "widgets/radio_button.h"
 #include "widgets/scroll_bar.h"
+#include "widgets/tick_scale.h"
 #include "widgets/widget_fixture.h"
 
 namespace {
@@ -262,6 +263,33 @@ TEST(WidgetKinds, TheStyleByteMeansWhatTheKindSays) {
   EXPECT_EQ(static_cast<RadioButton*>(make(kKindRadioButton, 0xFF).get())->radio_group, -1);
   EXPECT_EQ(static_cast<ScrollBar*>(make(kKindScrollBar, 0).get())->vertical, 0);
   EXPECT_EQ(static_cast<ScrollBar*>(make(kKindScrollBar, 7).get())->vertical, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Widget, AnInvisibleWidgetDrawsNothing) {
+  for (int32_t kind = 0; kind < kWidgetKinds; ++kind) {
+    const WidgetKindInfo* info = FindWidgetKind(kind);
+    if (!info->make) continue;
+    SCOPED_TRACE(info->class_name);
+    WidgetCanvas canvas(100, 80);
+    RefPtr<Widget> widget = info->make(Point{0, 0}, PackSize(100, 80), canvas.port, 1);
+    widget->SetCaption(String("Sonar"));
+    if (widget->focusable) static_cast<Control*>(widget.get())->focused = 1;
+    widget->visible = 0;
+    DrawClipped(*widget, 1);
+    EXPECT_TRUE(canvas.Untouched());
+    widget->visible = 1;
+    DrawClipped(*widget, 1);
+    EXPECT_FALSE(canvas.Untouched());
+  }
+  WidgetCanvas canvas(30, 30);
+  RefPtr<TickScale> scale = MakeWidget<TickScale>(canvas, 0, 0, 30, 30);
+  scale->visible = 0;
+  DrawClipped(*scale, 1);
+  EXPECT_TRUE(canvas.Untouched());
 }
 
 }  // namespace
