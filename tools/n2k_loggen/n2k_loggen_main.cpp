@@ -1,0 +1,234 @@
+// Writes a candump log (the Linux CAN tools' -L format) of NMEA 2000 devices
+// described by a small scenario, for replays and decoder cross-checks. Every
+// frame is laid out from the PGN's wire layout, independently of the unit's
+// own senders.
+//
+//   n2k_loggen <scenario file>  > log
+//
+// A scenario line describes one device (blank lines and '#' comments are
+// skipped):
+//   <role> <address> <NAME, 16 hex digits> <period ms> <messages> <instance> <ramp>
+// Roles and what they send each period: gps (129029, 129026, 129539,
+// 129540), depth (128267), speed (128259), engine (127488, 127489, 127498),
+// fluid (127505), battery (127508), environment (130310), trimtab (130576),
+// temperature (65285), fuelflow (130832, own proprietary), ownengine (130830,
+// own proprietary). Each device first claims its address with its NAME. For
+// fluid the instance column also holds the fluid type, in its high 4 bits.
+//
+// Field values: message k of a device carries, for each field, its base value
+// plus k x ramp x the field's step, except that every sixth message (k mod 6
+// = 4) carries the largest valid value of every field and the one after it
+// (k mod 6 = 5) every field not available. Signed fields start negative.
+
+#include <algorithm>
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "build_settings.h"
+#include "platform/can_candump_log.h"
+#include "platform/can_frame.h"
+
+namespace {
+
+enum class T { U8, I8, U16, I16, U32, I32, I64, Byte, Instance, FluidHead, OwnWord, OtherWord };
+
+struct Field {
+  T type;
+  int64_t base = 0;  // Byte: the byte
+  int64_t step = 0;
+};
+
+struct PgnLayout {
+  uint32_t pgn;
+  uint8_t priority;
+  bool fast;
+  std::vector<Field> fields;
+};
+
+const Field kSid{T::Byte, 0x01};
+Field Reserved8() { return {T::Byte, 0xFF}; }
+
+// Wire layouts, field by field.
+const std::map<std::string, std::vector<PgnLayout>> kRoles = {
+    {"gps",
+     {{129029, 3, true,
+       {kSid, {T::U16, 19000, 1}, {T::U32, 432000000, 10000},
+        {T::I64, -345000000000000000, 12345678901234}, {T::I64, 1502500000000000000, -22345678901234},
+        {T::I64, -2500000, 750000}, {T::Byte, 0x43}, {T::Byte, 0xFC}, {T::U8, 9, 1}, {T::I16, 110, 7},
+        {T::I16, 190, 5}, {T::I32, -2150, 333}, {T::Byte, 0}}},
+      {129026, 2, false, {kSid, {T::Byte, 0xFC}, {T::U16, 31416, 1111}, {T::U16, 512, 37}, Reserved8(), Reserved8()}},
+      {129539, 6, false, {kSid, {T::Byte, 0x3B}, {T::I16, 110, 3}, {T::I16, 190, 3}, {T::I16, 150, 3}}},
+      {129540, 6, true, {kSid, {T::Byte, 0xFD}, {T::U8, 0, 0}}}}},
+    {"depth", {{128267, 3, false, {kSid, {T::U32, 1234, 517}, {T::I16, -500, 130}, {T::U8, 10, 0}}}}},
+    {"speed",
+     {{128259, 2, false, {kSid, {T::U16, 250, 61}, {T::U16, 300, 47}, {T::Byte, 0x00}, Reserved8(), Reserved8()}}}},
+    {"engine",
+     {{127488, 2, false, {{T::Instance}, {T::U16, 2400, 813}, {T::U16, 900, 37}, {T::I8, -20, 7}, Reserved8(),
+                          Reserved8()}},
+      {127489, 2, true,
+       {{T::Instance}, {T::U16, 3000, 41}, {T::U16, 3632, 17}, {T::U16, 35315, 23}, {T::I16, -1420, 377},
+        {T::I16, -254, 97}, {T::U32, 360000, 3600}, {T::U16, 1500, 11}, {T::U16, 50, 3}, Reserved8(),
+        {T::U16, 0, 0}, {T::U16, 0, 0}, {T::I8, -55, 19}, {T::I8, -10, 5}}},
+      {127498, 2, true, {{T::Instance}, {T::U16, 24003, 401}, Reserved8(), Reserved8(), Reserved8()}}}},
+    {"fluid", {{127505, 6, false, {{T::FluidHead}, {T::I16, -4, 1250}, {T::U32, 2000, 150}, Reserved8()}}}},
+    {"battery",
+     {{127508, 6, false, {{T::Instance}, {T::I16, 1275, -9}, {T::I16, -125, 44}, {T::U16, 30815, 13}, kSid}}}},
+    {"environment", {{130310, 5, false, {kSid, {T::U16, 28815, 19}, {T::U16, 27315, -29}, {T::U16, 1013, -1}, Reserved8()}}}},
+    {"trimtab", {{130576, 2, false, {{T::I8, -30, 21}, {T::I8, 40, -13}, Reserved8(), Reserved8(), Reserved8(),
+                                     Reserved8(), Reserved8(), Reserved8()}}}},
+    {"temperature", {{65285, 6, false, {{T::OtherWord}, {T::Instance}, {T::U16, 29315, 57}, Reserved8(), Reserved8(),
+                                        Reserved8()}}}},
+    {"fuelflow",
+     {{130832, 6, true,
+       {{T::OwnWord}, {T::Instance}, {T::U32, 123456, 789}, {T::U32, 0, 0}, {T::U32, 5000, 33}, {T::U32, 4000000, 999},
+        Reserved8(), {T::I16, 2500, 3}}}}},
+    {"ownengine",
+     {{130830, 6, true,
+       {{T::OwnWord}, {T::Instance}, {T::U16, 1500, 9}, {T::U16, 1013, -1}, {T::U16, 37315, 21}, {T::U16, 30315, 7}}}}},
+};
+
+int Width(T type) {
+  switch (type) {
+    case T::U16: case T::I16: case T::OwnWord: case T::OtherWord: return 2;
+    case T::U32: case T::I32: return 4;
+    case T::I64: return 8;
+    default: return 1;
+  }
+}
+
+bool IsSigned(T type) { return type == T::I8 || type == T::I16 || type == T::I32 || type == T::I64; }
+
+// The largest valid value and the not-available value of a ramped field.
+uint64_t Largest(T type) {
+  int bits = 8 * Width(type);
+  uint64_t all = bits == 64 ? ~0ULL : (1ULL << bits) - 1;
+  return (IsSigned(type) ? all >> 1 : all) - 3;
+}
+uint64_t NotAvailable(T type) { return Largest(type) + 3; }
+
+struct Device {
+  std::string role;
+  uint8_t address;
+  uint64_t name;
+  uint32_t period_ms;
+  int messages;
+  uint8_t instance;
+  int64_t ramp;
+};
+
+struct Line {
+  uint64_t time_us;
+  CanFrame frame;
+};
+
+void Put(std::vector<uint8_t>& out, uint64_t value, int width) {
+  for (int i = 0; i < width; ++i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
+}
+
+std::vector<uint8_t> Payload(const PgnLayout& layout, const Device& d, int k) {
+  std::vector<uint8_t> out;
+  for (const Field& f : layout.fields) {
+    switch (f.type) {
+      case T::Byte: out.push_back(static_cast<uint8_t>(f.base)); break;
+      case T::Instance: out.push_back(d.instance); break;
+      case T::FluidHead: out.push_back(d.instance); break;
+      case T::OwnWord: Put(out, build_settings::kN2kManufacturerCode | 4u << 13, 2); break;
+      case T::OtherWord: Put(out, 1851 | 4u << 13, 2); break;
+      default: {
+        uint64_t raw = static_cast<uint64_t>(f.base + k * d.ramp * f.step);
+        if (k % 6 == 4) raw = Largest(f.type);
+        if (k % 6 == 5) raw = NotAvailable(f.type);
+        Put(out, raw, Width(f.type));
+      }
+    }
+  }
+  return out;
+}
+
+CanFrame Frame(uint8_t priority, uint32_t pgn, uint8_t source, const uint8_t* data, size_t length) {
+  CanFrame frame;
+  frame.identifier = static_cast<uint32_t>(priority) << 26 | pgn << 8 | source;
+  frame.length = 8;
+  for (int i = 0; i < 8; ++i) frame.data[i] = i < static_cast<int>(length) ? data[i] : 0xFF;
+  return frame;
+}
+
+// A fast packet: a first frame with the length and 6 bytes, then 7 bytes a
+// frame, all carrying the 3-bit sequence id and the frame counter.
+void AddMessage(std::vector<Line>& lines, uint64_t time_us, const PgnLayout& layout, uint8_t source,
+                const std::vector<uint8_t>& payload, uint8_t& sequence) {
+  if (!layout.fast) {
+    lines.push_back({time_us, Frame(layout.priority, layout.pgn, source, payload.data(), payload.size())});
+    return;
+  }
+  uint8_t counter = 0;
+  size_t at = 0;
+  while (at < payload.size() || counter == 0) {
+    uint8_t data[8];
+    data[0] = static_cast<uint8_t>(sequence << 5 | counter);
+    size_t head = 1;
+    if (counter == 0) data[head++] = static_cast<uint8_t>(payload.size());
+    size_t n = 0;
+    for (; head + n < 8 && at < payload.size(); ++n) data[head + n] = payload[at++];
+    lines.push_back({time_us + counter * 100u, Frame(layout.priority, layout.pgn, source, data, head + n)});
+    ++counter;
+  }
+  sequence = (sequence + 1) & 7;
+}
+
+bool ParseDevice(const std::string& text, Device& d) {
+  std::istringstream in(text);
+  std::string address, name, instance;
+  if (!(in >> d.role >> address >> name >> d.period_ms >> d.messages >> instance >> d.ramp)) return false;
+  d.address = static_cast<uint8_t>(std::strtoul(address.c_str(), nullptr, 0));
+  d.name = std::strtoull(name.c_str(), nullptr, 16);
+  d.instance = static_cast<uint8_t>(std::strtoul(instance.c_str(), nullptr, 0));
+  return kRoles.count(d.role) != 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s <scenario file>\n", argv[0]);
+    return 2;
+  }
+  std::ifstream scenario(argv[1]);
+  if (!scenario) {
+    std::fprintf(stderr, "%s: cannot read %s\n", argv[0], argv[1]);
+    return 1;
+  }
+  constexpr uint64_t kStartUs = 1000000000;
+  std::vector<Line> lines;
+  int number = 0;
+  for (std::string text; std::getline(scenario, text);) {
+    ++number;
+    if (text.find_first_not_of(" \t") == std::string::npos || text[text.find_first_not_of(" \t")] == '#') continue;
+    Device d;
+    if (!ParseDevice(text, d)) {
+      std::fprintf(stderr, "%s:%d: not a device line\n", argv[1], number);
+      return 1;
+    }
+    uint8_t name[8];
+    for (int i = 0; i < 8; ++i) name[i] = static_cast<uint8_t>(d.name >> (8 * i));
+    uint64_t start = kStartUs + d.address * 1000u;
+    lines.push_back({start, Frame(6, 60928 | 255, d.address, name, 8)});
+    const std::vector<PgnLayout>& layouts = kRoles.at(d.role);
+    std::vector<uint8_t> sequences(layouts.size(), 0);
+    for (int k = 0; k < d.messages; ++k) {
+      uint64_t at = start + 100000 + static_cast<uint64_t>(k) * d.period_ms * 1000u;
+      for (size_t p = 0; p < layouts.size(); ++p) {
+        AddMessage(lines, at + p * 2000, layouts[p], d.address, Payload(layouts[p], d, k), sequences[p]);
+      }
+    }
+  }
+  std::stable_sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) { return a.time_us < b.time_us; });
+  for (const Line& line : lines) std::fputs(FormatCandumpLine(line.time_us, "can0", line.frame).c_str(), stdout);
+  return 0;
+}
