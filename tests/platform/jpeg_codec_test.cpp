@@ -117,7 +117,9 @@ TEST(JpegCodecTest, OddSizesAndExtremeQualitiesKeepTheirSize) {
     EXPECT_EQ(image.components, c.components);
     EXPECT_EQ(image.pixels.ArrayCount(), c.width * c.height * c.components);
     // Quality 1 is coarse, but it is still the same picture.
-    if (c.quality == 100) EXPECT_LE(Compare(pixels, image).largest, 4);
+    if (c.quality == 100) {
+      EXPECT_LE(Compare(pixels, image).largest, 4);
+    }
   }
 }
 
