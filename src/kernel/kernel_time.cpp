@@ -1,11 +1,38 @@
 #include "kernel/kernel_time.h"
 
 #include "foundation/debug_trace.h"
+#include "kernel/boost_list.h"
 #include "kernel/kernel_lock.h"
 #include "kernel/mailbox_registry.h"
 #include "kernel/task.h"
 
 namespace {
+
+// Changes under the KernelLock. Never destroyed: task threads may still run
+// while the process ends.
+BoostList& g_boosts = *new BoostList;
+
+// The task's own priority comes back; a priority lent through a mutex it
+// holds stays until the unlock, which returns it to this base.
+void RestoreAssignedPriority(Task* task) {
+  task->base_priority = task->assigned_priority;
+  if (task->mutexes_held == 0) Kernel::SetCurrentPriority(task, task->assigned_priority);
+}
+
+// Every boost loses one kernel tick. An entry that ends takes the last entry
+// into its place, so the same place is looked at again.
+void RunBoostPass() {
+  for (int32_t i = 0; i < g_boosts.Count();) {
+    Task* task = g_boosts.At(i);
+    task->boost_ms_left -= static_cast<int32_t>(kKernelTickMs);
+    if (task->boost_ms_left >= 0) {
+      ++i;
+      continue;
+    }
+    g_boosts.RemoveAt(i);
+    RestoreAssignedPriority(task);
+  }
+}
 
 // Each sleeping task loses one tick; those whose count ran out join the
 // ready list behind their equals.
@@ -26,6 +53,11 @@ void RunSleepPass() {
 void RunKernelTimers() {
   KernelLockGuard lock;
   MailboxRegistry::CheckTimeouts();
+  UpdateSleepAndBoosts();
+}
+
+void UpdateSleepAndBoosts() {
+  RunBoostPass();
   RunSleepPass();
   Kernel::SetRoundRobinFlag(1);
 }
@@ -45,3 +77,32 @@ void SleepTask(int32_t ms) {
   Kernel::RunningTask()->sleep_ticks_left = ticks;
   Kernel::SuspendRunningTaskInto(Kernel::SleepList(), TaskState::Sleeping);
 }
+
+bool StartPriorityBoost(Task* task, int32_t ms, uint8_t priority) {
+  KernelLock::Enter();
+  if (!g_boosts.Contains(task) && !g_boosts.Append(task)) {
+    DbgPrintf("Priority boost of %s refused: no room", task->name);
+    KernelLock::Leave();
+    return false;
+  }
+  task->boost_ms_left = ms;
+  task->base_priority = priority;
+  if (task->mutexes_held == 0 || priority > task->current_priority) Kernel::SetCurrentPriority(task, priority);
+  Kernel::Reschedule();
+  return true;
+}
+
+void EndPriorityBoost() {
+  KernelLock::Enter();
+  Task* running = Kernel::RunningTask();
+  if (running) {
+    running->boost_ms_left = -1;
+    RestoreAssignedPriority(running);
+    g_boosts.Remove(running);
+  }
+  // A ready task that the running one no longer outranks takes over now,
+  // not at the next interrupt.
+  Kernel::Reschedule();
+}
+
+const BoostList& PriorityBoosts() { return g_boosts; }

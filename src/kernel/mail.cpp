@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "foundation/stream.h"
+
 void MailQueue::PushBack(RefPtr<Mail> mail) {
   Mail* added = mail.get();
   if (tail_) {
@@ -31,4 +33,17 @@ void MailQueue::Clear() {
     RefPtr<Mail> next = std::move(at->next_);
     at = std::move(next);
   }
+}
+
+void StatusMail::Write(Stream& stream) const { stream.WriteU16(static_cast<uint16_t>(status)); }
+
+void StatusMail::Read(Stream& stream, RefPtr<Mail>* out) const {
+  int16_t code = 0;
+  int32_t before = stream.ReadPosition();
+  stream.ReadI16(code);
+  if (stream.ReadPosition() == before) {
+    *out = nullptr;
+    return;
+  }
+  *out = MakeRef<StatusMail>(code);
 }

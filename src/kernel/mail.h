@@ -8,6 +8,8 @@
 #include "foundation/ref_ptr.h"
 #include "kernel/mailbox_address.h"
 
+class Stream;
+
 class Mail {
  public:
   Mail() = default;
@@ -34,6 +36,14 @@ class Mail {
 class StatusMail : public Mail {
  public:
   explicit StatusMail(int32_t code) : Mail(0, 0), status(code) {}
+
+  // The stream form is the code in 16 bits, written unsigned and read back
+  // signed: the kernel's codes and small negative ones come back as they were.
+  virtual void Write(Stream& stream) const;
+  // A new status mail with the code read from the stream, into *out; null
+  // when the stream holds fewer than two bytes or the heap has no room.
+  virtual void Read(Stream& stream, RefPtr<Mail>* out) const;
+
   int32_t status;
 };
 

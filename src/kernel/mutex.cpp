@@ -5,29 +5,6 @@
 #include "foundation/debug_trace.h"
 #include "kernel/kernel_lock.h"
 
-namespace {
-
-// The kernel list that holds a task in its present state (none while it
-// runs or before it was first readied).
-TaskList* ListHolding(const Task* task) {
-  switch (task->state) {
-    case TaskState::Ready:
-      return &Kernel::ReadyList();
-    case TaskState::Blocked:
-      return &Kernel::BlockedList();
-    case TaskState::Sleeping:
-      return &Kernel::SleepList();
-    default:
-      return nullptr;
-  }
-}
-
-void SetPriority(Task* task, uint8_t priority) {
-  if (task->current_priority != priority) Kernel::ChangePriority(task, priority, ListHolding(task));
-}
-
-}  // namespace
-
 void Mutex::Lock() {
   KernelLock::Enter();
   Task* me = Kernel::RunningTask();
@@ -55,7 +32,9 @@ void Mutex::Lock() {
   }
   // The owner inherits the waiter's priority, so that a middle task cannot
   // hold the waiter up by keeping the owner from the processor.
-  if (owner_ && owner_->current_priority < me->current_priority) SetPriority(owner_, me->current_priority);
+  if (owner_ && owner_->current_priority < me->current_priority) {
+    Kernel::SetCurrentPriority(owner_, me->current_priority);
+  }
   waiters_.InsertByPriority(me);
   Kernel::BlockRunningTask(WaitReason::Mutex);  // returns as the owner
 }
@@ -71,7 +50,7 @@ void Mutex::Unlock() {
     Task* owner = owner_;
     owner_ = nullptr;
     if (owner && --owner->mutexes_held == 0 && owner->current_priority != owner->base_priority) {
-      SetPriority(owner, owner->base_priority);
+      Kernel::SetCurrentPriority(owner, owner->base_priority);
       Kernel::Reschedule();  // a task that lost a lent priority may be overtaken
       return;
     }
@@ -85,7 +64,7 @@ void Mutex::Unlock() {
   }
   if (Task* owner = owner_) {
     --owner->mutexes_held;
-    SetPriority(owner, owner->mutexes_held == 0 ? owner->base_priority : saved_priority_);
+    Kernel::SetCurrentPriority(owner, owner->mutexes_held == 0 ? owner->base_priority : saved_priority_);
   }
   Task* next = waiters_.PopHead();
   owner_ = next;

@@ -234,6 +234,25 @@ void ChangePriority(Task* task, uint8_t priority, TaskList* list) {
   if (list) list->InsertByPriority(task);
 }
 
+void SetCurrentPriority(Task* task, uint8_t priority) {
+  if (task->current_priority == priority) return;
+  TaskList* list = nullptr;
+  switch (task->state) {
+    case TaskState::Ready:
+      list = &g_ready;
+      break;
+    case TaskState::Blocked:
+      list = &g_blocked;
+      break;
+    case TaskState::Sleeping:
+      list = &g_sleep;
+      break;
+    default:
+      break;
+  }
+  ChangePriority(task, priority, list);
+}
+
 void MoveToReady(Task* task, TaskList& from) {
   from.Remove(task);
   task->wait_reason = WaitReason::None;

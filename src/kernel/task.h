@@ -113,6 +113,9 @@ void SuspendRunningTaskInto(TaskList& list, TaskState state);
 
 // Re-sorts a task whose current priority changed while it is in `list`.
 void ChangePriority(Task* task, uint8_t priority, TaskList* list);
+// Gives a task a new current priority and re-sorts it within whichever of the
+// ready, blocked and sleep lists holds it (none while it runs). Lock held.
+void SetCurrentPriority(Task* task, uint8_t priority);
 
 // Lock held; no switch: moves a task from `from` (blocked or sleep list) to
 // the ready list behind its equals. The caller reschedules when it may.

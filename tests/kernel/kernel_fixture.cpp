@@ -28,6 +28,13 @@ void BootKernel(TaskEntry init) {
   Kernel::StartFirstTask(first);
 }
 
+void RunBusy(std::atomic<uint64_t>& passes, const std::atomic<bool>& stop) {
+  while (!stop.load()) {
+    passes.fetch_add(1);
+    Kernel::SafePoint();
+  }
+}
+
 void EventLog::Add(std::string event) {
   std::lock_guard<std::mutex> lock(mutex_);
   events_.push_back(std::move(event));
@@ -49,11 +56,20 @@ void RunKernelTick() {
   Kernel::LeaveInterrupt();
 }
 
-TaskState StateOf(const Task* task) {
+template <class Read>
+auto ReadInBracket(Read read) {
   Kernel::EnterInterrupt();
-  TaskState state = task->state;
+  auto value = read();
   Kernel::LeaveInterrupt();
-  return state;
+  return value;
+}
+
+TaskState StateOf(const Task* task) {
+  return ReadInBracket([task] { return task->state; });
+}
+
+uint8_t PriorityOf(const Task* task) {
+  return ReadInBracket([task] { return task->current_priority; });
 }
 
 bool WaitFor(std::binary_semaphore& signal, std::chrono::seconds limit) { return signal.try_acquire_for(limit); }

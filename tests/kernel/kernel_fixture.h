@@ -3,6 +3,7 @@
 // initial task at priority 250 that runs `init`. Kernel state is global, so
 // every test that boots runs in a process of its own.
 
+#include <atomic>
 #include <chrono>
 #include <mutex>
 #include <semaphore>
@@ -27,6 +28,12 @@ void RunKernelTick();
 // The state of a task, read inside an interrupt bracket so that the task is
 // at a safe point.
 TaskState StateOf(const Task* task);
+// The current priority of a task, read the same way.
+uint8_t PriorityOf(const Task* task);
+
+// The body of a task that never blocks: counts its passes and reaches a safe
+// point on each, until `stop` is set.
+void RunBusy(std::atomic<uint64_t>& passes, const std::atomic<bool>& stop);
 
 // A trace of events in the order they happened, written by tasks and read by
 // the test thread.

@@ -113,12 +113,7 @@ std::atomic<uint64_t> g_runs[3];
 std::atomic<bool> g_stop{false};
 Task* g_tasks[3] = {};
 
-void Busy(uint32_t id) {
-  while (!g_stop.load()) {
-    g_runs[id].fetch_add(1);
-    Kernel::SafePoint();
-  }
-}
+void Busy(uint32_t id) { kernel_test::RunBusy(g_runs[id], g_stop); }
 
 TEST(KernelTimeTest, EqualPrioritiesShareTheProcessorInKernelTickSlices) {
   ManualClock clock;

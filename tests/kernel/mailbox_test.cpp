@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/debug_trace.h"
+#include "foundation/settings_stream.h"
 #include "kernel/kernel_result.h"
 #include "kernel/mailbox.h"
 #include "kernel/mailbox_registry.h"
@@ -189,6 +190,34 @@ TEST(MailQueueTest, ReleasesEveryMailItHeldWhenCleared) {
     EXPECT_EQ(queue.Count(), 1000);
   }
   for (const RefPtr<Mail>& mail : mails) ASSERT_EQ(RefCountWord(mail.get()), -2);
+}
+
+TEST(StatusMailTest, ReadBackFromAStreamKeepsTheCodeInSixteenBits) {
+  for (int32_t code : {0, 10002, -1, -32768, 32767}) {
+    SCOPED_TRACE(code);
+    SettingsStream stream;
+    StatusMail(code).Write(stream);
+    ASSERT_EQ(stream.ByteCount(), 2);
+    EXPECT_EQ(stream.Bytes()[0] | stream.Bytes()[1] << 8, code & 0xFFFF) << "the code as u16, little-endian";
+
+    SettingsStream stored;
+    stored.SetContents(stream.Bytes(), stream.ByteCount());
+    RefPtr<Mail> read;
+    StatusMail(0).Read(stored, &read);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->component_id, 0u);
+    EXPECT_EQ(read->message_id, 0);
+    EXPECT_EQ(static_cast<const StatusMail*>(read.get())->status, code);
+  }
+}
+
+TEST(StatusMailTest, AStreamWithoutTwoBytesGivesNoMail) {
+  const uint8_t one_byte = 7;
+  SettingsStream stream;
+  stream.SetContents(&one_byte, 1);
+  RefPtr<Mail> read = MakeMail(1);
+  StatusMail(0).Read(stream, &read);
+  EXPECT_FALSE(read);
 }
 
 }  // namespace
