@@ -5,7 +5,6 @@
 #include <string>
 
 #include "build_settings.h"
-#include "graphics/test_card.h"
 #include "kernel/task.h"
 #include "platform/lcd_panel.h"
 #include "platform/shell.h"
@@ -16,6 +15,7 @@
 #include "ui/group_manager.h"
 #include "ui/group_manager_proxy.h"
 #include "ui/key_server.h"
+#include "widgets/widget_sheet.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
   // The main thread is no task: it draws into the firmware inside the
   // interrupt bracket, like every other thread that is not one.
   Kernel::EnterInterrupt();
-  PresentTestCard();
+  PresentStartCard();
   Kernel::LeaveInterrupt();
   int result = shell::ShellMain(options);
   std::printf("stopped\n");

@@ -195,13 +195,13 @@ void DrawTestCard(GraphicsPort& port) {
   DrawTestCardText(port);
 }
 
-void PresentTestCard() {
+void PresentTestCard(void (*draw)(GraphicsPort&)) {
   uint32_t size = PackSize(kSize, kSize);
   int32_t kind = kSurfaceHardware;
   SurfaceHandle screen;
   if (CreateSurface(&size, 1, &kind, &screen) != 0) return;
   GraphicsPort port;
   port.Attach(&screen);
-  DrawTestCard(port);
+  draw(port);
   port.Present();
 }

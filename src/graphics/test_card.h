@@ -16,6 +16,6 @@ void DrawImageListSheet(GraphicsPort& port);
 // The card the window shows at start: the 16 greys, a frame, line fans and
 // filled shapes.
 void DrawTestCard(GraphicsPort& port);
-// Draws the card on a screen surface of its own and presents it; the window
-// shows it until the first page is drawn.
-void PresentTestCard();
+// Draws a card (this one, or one built on it) on a screen surface of its
+// own and presents it; the window shows it until the first page is drawn.
+void PresentTestCard(void (*draw)(GraphicsPort&) = &DrawTestCard);

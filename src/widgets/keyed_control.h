@@ -29,12 +29,12 @@ class KeyedControl : public Control {
   // The strong look while the window is active and the control not editing.
   FocusLook Look(uint8_t active) const { return FocusLookFor(active && !editing); }
 
-  uint8_t caption_above = 0;        // caption in the upper half, value in the lower
+  uint8_t caption_above = 0;  // caption in the upper half, value in the lower
   uint8_t editing = 0;
-  uint8_t enter_to_window = 0;      // ENT in the window's edit mode goes to the window
-  uint8_t enter_toggles_edit = 1;   // 0: ENT is refused unless `WantsEnter`
-  uint8_t focus_frame = 1;          // a focus frame around the caption when focused
-  uint8_t side_label = 0;           // caption left of the value, `side_label_width` percent wide
+  uint8_t enter_to_window = 0;     // ENT in the window's edit mode goes to the window
+  uint8_t enter_toggles_edit = 1;  // 0: ENT is refused unless `WantsEnter`
+  uint8_t focus_frame = 1;         // a focus frame around the caption when focused
+  uint8_t side_label = 0;          // caption left of the value, `side_label_width` percent wide
   int32_t side_label_width = 0;
 
  protected:

@@ -10,7 +10,7 @@
 class TickScale : public Widget {
  public:
   struct Zone {
-    int16_t low;   // the zone holds values above low, up to high
+    int16_t low;  // the zone holds values above low, up to high
     int16_t high;
   };
   static constexpr int kZones = 3;

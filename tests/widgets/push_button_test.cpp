@@ -1,9 +1,10 @@
 // Push buttons: the pressed state follows ENT, and the focus box stays
 // inside the button.
 
+#include "widgets/push_button.h"
+
 #include <gtest/gtest.h>
 
-#include "widgets/push_button.h"
 #include "widgets/widget_fixture.h"
 
 namespace {
@@ -28,7 +29,8 @@ TEST(PushButton, PressedLooksSunken) {
   button->OnKeyEnter(1);
   DrawClipped(*button, 1);
   EXPECT_EQ(raised, std::string(29, 'B') + ".\n") << "raised: the outer top in grey 11, the right edge black";
-  EXPECT_EQ(canvas.Rows(0, 0), std::string(29, '4') + "B\n") << "sunken: the outer top in grey 4, the right edge grey 11";
+  EXPECT_EQ(canvas.Rows(0, 0), std::string(29, '4') + "B\n")
+      << "sunken: the outer top in grey 4, the right edge grey 11";
 }
 
 // A one-line caption keeps its font's height even in a lower button; its

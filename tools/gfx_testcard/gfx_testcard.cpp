@@ -1,5 +1,6 @@
-// Writes the graphics test sheets as PNG files, so that a person can look at
-// what the drawing primitives make: gfx_testcard [--lamp-off] [output folder]
+// Writes the graphics and widget test sheets, and the card the window shows
+// at start, as PNG files, so that a person can look at what the drawing
+// primitives and the widgets make: gfx_testcard [--lamp-off] [output folder]
 // (--lamp-off: the colours of the panel with its backlight off, as the unit
 // starts).
 
@@ -15,6 +16,7 @@
 #include "graphics/text_sheets.h"
 #include "platform/lcd_panel.h"
 #include "platform/png_file.h"
+#include "widgets/widget_sheet.h"
 
 namespace {
 
@@ -43,7 +45,7 @@ int main(int argc, char** argv) {
   }
   RegisterBuiltinImages();
   const Sheet sheets[] = {
-      {"testcard.png", &DrawTestCard},
+      {"testcard.png", &DrawStartCard},
       {"lines.png", &DrawLineStyleSheet},
       {"polygons.png", &DrawPolygonSheet},
       {"images.png", &DrawImageListSheet},
@@ -55,6 +57,7 @@ int main(int argc, char** argv) {
       {"callouts.png", &DrawCalloutSheet},
       {"boxes.png", &DrawBoxSheet},
       {"circles.png", &DrawCircleSheet},
+      {"widgets.png", &DrawWidgetSheet},
   };
   uint32_t size = PackSize(lcd::kWidth, lcd::kHeight);
   int32_t kind = kSurfaceOwn;

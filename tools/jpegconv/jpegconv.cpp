@@ -1,7 +1,7 @@
 // Shows the JPEG codec at work:
 //   jpegconv in.jpg out.png             decodes a JPEG file and writes it as PNG
-//   jpegconv --card out.jpg [quality]   writes the graphics test card (lamp on,
-//                                       as gfx_testcard's testcard.png) as JPEG
+//   jpegconv --card out.jpg [quality]   writes the start card (lamp on, as
+//                                       gfx_testcard's testcard.png) as JPEG
 // The quality is 1..100 (default 90).
 
 #include <cstdio>
@@ -12,11 +12,11 @@
 #include "graphics/builtin_images.h"
 #include "graphics/display_api.h"
 #include "graphics/graphics_port.h"
-#include "graphics/test_card.h"
 #include "platform/file_io.h"
 #include "platform/jpeg_codec.h"
 #include "platform/lcd_panel.h"
 #include "platform/png_file.h"
+#include "widgets/widget_sheet.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ int JpegToPng(const std::string& in, const std::string& out) {
   return 0;
 }
 
-// The test card as R, G, B bytes, in the colours of the panel with its lamp on.
+// The start card as R, G, B bytes, in the colours of the panel with its lamp on.
 bool DrawCard(std::vector<uint8_t>* rgb) {
   RegisterBuiltinImages();
   uint32_t size = PackSize(lcd::kWidth, lcd::kHeight);
@@ -65,7 +65,7 @@ bool DrawCard(std::vector<uint8_t>* rgb) {
   if (CreateSurface(&size, 1, &kind, &surface) != 0) return false;
   GraphicsPort port;
   port.Attach(&surface);
-  DrawTestCard(port);
+  DrawStartCard(port);
   std::vector<uint32_t> argb(lcd::kWidth * lcd::kHeight);
   lcd::ExpandFrame(surface->target().pixels(), lcd::BuildPalette(10, 10, true), argb.data(), lcd::kWidth);
   rgb->clear();
