@@ -7,6 +7,7 @@ DataSources::DataSources(const DataSources& other) { *this = other; }
 
 DataSources& DataSources::operator=(const DataSources& other) {
   if (this == &other) return *this;
+  configuration_code_ = other.configuration_code_;
   for (int32_t i = 0; i < count_; ++i) records_[i] = DeviceRecord();
   count_ = 0;
   if (!Grow(other.count_)) return *this;

@@ -47,10 +47,22 @@ class DataSources {
   // Appends a value (see DeviceValueList::Add).
   void AddValueAt(int32_t index, const DataValue& value);
 
+  // The bus configuration code: how many engines and fuel tanks the boat has
+  // (0 one engine and one tank, 1 one and two, 2 two and one, 3 two and two,
+  // 4 three and one, 5 three and three, 6 none: the value of a new list).
+  uint32_t ConfigurationCode() const { return configuration_code_; }
+  void SetConfigurationCode(uint32_t code) { configuration_code_ = code; }
+  // Engines and tanks of the configuration code; 0 for any other code.
+  int32_t GetEngineCount() const;
+  int32_t GetTankCount() const;
+  // How many records have that product code.
+  int32_t CountProduct(uint16_t product_code) const;
+
  private:
   bool Has(int32_t index) const { return index >= 0 && index < count_; }
   bool Grow(int32_t capacity);
 
+  uint32_t configuration_code_ = 6;
   RefPtr<DeviceRecord> records_;
   int32_t count_ = 0;
   int32_t capacity_ = 0;
