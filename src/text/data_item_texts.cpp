@@ -1,16 +1,24 @@
 #include "text/data_item_texts.h"
 
+#include "text/data_item_texts_czech.h"
+#include "text/data_item_texts_danish.h"
+#include "text/data_item_texts_dutch.h"
 #include "text/data_item_texts_english.h"
+#include "text/data_item_texts_finnish.h"
+#include "text/data_item_texts_french.h"
+#include "text/data_item_texts_german.h"
+#include "text/data_item_texts_italian.h"
+#include "text/data_item_texts_russian.h"
+#include "text/data_item_texts_spanish.h"
+#include "text/data_item_texts_swedish.h"
 
 namespace {
 
-// Languages in order: English, French, German, Spanish, Italian, Danish,
-// Swedish, Russian, Czech, Dutch, Finnish. Until a language has its own
-// table it shows the English texts.
+// In the order of the language numbers.
 constexpr const DataItemTextRow* kTables[LocalizedText::kLanguages] = {
-    kDataItemTextsEnglish, kDataItemTextsEnglish, kDataItemTextsEnglish, kDataItemTextsEnglish,
-    kDataItemTextsEnglish, kDataItemTextsEnglish, kDataItemTextsEnglish, kDataItemTextsEnglish,
-    kDataItemTextsEnglish, kDataItemTextsEnglish, kDataItemTextsEnglish,
+    kDataItemTextsEnglish, kDataItemTextsFrench,  kDataItemTextsGerman, kDataItemTextsSpanish,
+    kDataItemTextsItalian, kDataItemTextsDanish,  kDataItemTextsSwedish, kDataItemTextsRussian,
+    kDataItemTextsCzech,   kDataItemTextsDutch,   kDataItemTextsFinnish,
 };
 
 constexpr const char* NameOf(const DataItemTextRow& row) { return row.name; }

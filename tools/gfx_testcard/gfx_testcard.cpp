@@ -14,6 +14,7 @@
 #include "graphics/shape_sheets.h"
 #include "graphics/test_card.h"
 #include "graphics/text_sheets.h"
+#include "nmea/data/data_item_text_sheet.h"
 #include "platform/lcd_panel.h"
 #include "platform/png_file.h"
 #include "widgets/widget_sheet.h"
@@ -69,14 +70,24 @@ int main(int argc, char** argv) {
   GraphicsPort port;
   port.Attach(&surface);
   int failures = 0;
-  for (const Sheet& sheet : sheets) {
-    sheet.draw(port);
-    std::string path = folder + "/" + sheet.file;
+  auto write = [&](const std::string& file) {
+    std::string path = folder + "/" + file;
     if (WriteSheet(path, surface->target(), lamp_on)) {
       std::printf("%s\n", path.c_str());
     } else {
       std::fprintf(stderr, "gfx_testcard: cannot write %s\n", path.c_str());
       ++failures;
+    }
+  };
+  for (const Sheet& sheet : sheets) {
+    sheet.draw(port);
+    write(sheet.file);
+  }
+  // The data-item texts, a few pages per language (0..10).
+  for (int language = 0; language < 11; ++language) {
+    for (int page = 0; page < kDataItemSheetPages; ++page) {
+      DrawDataItemTextSheet(port, language, page);
+      write("data_items_" + std::to_string(language) + "_" + std::to_string(page + 1) + ".png");
     }
   }
   return failures ? 1 : 0;
