@@ -3,16 +3,12 @@
 #include <string>
 
 #include "foundation/localized_text.h"
+#include "foundation/text_helpers.h"
 #include "nmea/data/data_item_catalog.h"
 #include "nmea/data/data_item_gauge_kind.h"
 #include "nmea/data/data_item_names.h"
 
 namespace {
-
-std::string Markup(const String& text) {
-  RefPtr<char> markup = text.ToMarkupText();
-  return markup ? std::string(markup.get()) : std::string("<no heap>");
-}
 
 TEST(DataItemCatalogTest, NoItemGivesTheDefaultsOfEveryAccessor) {
   for (uint32_t id : {78u, 79u, 200u, 0xFFFFFFFFu}) {

@@ -6,6 +6,7 @@
 
 #include "build_settings.h"
 #include "foundation/localized_text.h"
+#include "foundation/text_helpers.h"
 #include "nmea/data/data_sources.h"
 #include "nmea/device_events_fixture.h"
 #include "services/event_generator.h"
@@ -14,11 +15,6 @@ namespace {
 
 using build_settings::OwnProductCode;
 using build_settings::OwnProductRole;
-
-std::string Markup(const String& text) {
-  RefPtr<char> markup = text.ToMarkupText();
-  return markup ? std::string(markup.get()) : std::string("<no heap>");
-}
 
 // The bus list of the unit, set up as a test needs it.
 class DataItemNames : public ::testing::Test {

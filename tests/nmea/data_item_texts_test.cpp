@@ -6,6 +6,7 @@
 #include <string>
 
 #include "foundation/localized_text.h"
+#include "foundation/text_helpers.h"
 #include "nmea/data/data_item_catalog.h"
 #include "nmea/data/data_item_names.h"
 #include "nmea/device_events_fixture.h"
@@ -13,11 +14,6 @@
 #include "text/data_item_texts.h"
 
 namespace {
-
-std::string Markup(const String& text) {
-  RefPtr<char> markup = text.ToMarkupText();
-  return markup ? std::string(markup.get()) : std::string("<no heap>");
-}
 
 // The page every character of a text is on, -1 when they differ.
 int PageOf(const String& text) {
