@@ -28,6 +28,10 @@ class KeyedControl : public Control {
 
   // The strong look while the window is active and the control not editing.
   FocusLook Look(uint8_t active) const { return FocusLookFor(active && !editing); }
+  // The caption at (x1 + 2, y1 + 2) on a box from the top edge down to
+  // `bottom`: the focus box when focused (with a focus frame), else a box
+  // in `unfocused_style`.
+  void DrawCaptionBox(uint8_t active, int32_t bottom, int32_t unfocused_style);
 
   uint8_t caption_above = 0;  // caption in the upper half, value in the lower
   uint8_t editing = 0;

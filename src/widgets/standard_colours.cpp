@@ -1,5 +1,7 @@
 #include "widgets/standard_colours.h"
 
+#include <cstddef>
+
 namespace {
 
 struct SlotColour {
@@ -13,9 +15,21 @@ constexpr SlotColour kStandardColours[] = {
     {2, 5}, {3, 15}, {4, 16}, {12, 13}, {13, 14}, {14, 17}, {15, 18},
 };
 
+constexpr SlotColour kFlatShadowColours[] = {{3, 19}, {4, 0}, {14, 20}, {15, 21}};
+constexpr SlotColour kStandardShadowColours[] = {{3, 15}, {4, 16}, {14, 17}, {15, 18}};
+
+template <size_t n>
+void SetColours(GraphicsPort& port, const SlotColour (&colours)[n]) {
+  for (const SlotColour& entry : colours) port.SetColour(entry.slot, entry.logical_colour);
+}
+
 }  // namespace
 
 void SetStandardColours(GraphicsPort& port) {
-  for (const SlotColour& entry : kStandardColours) port.SetColour(entry.slot, entry.logical_colour);
+  SetColours(port, kStandardColours);
   port.SetImageList(0);
 }
+
+void UseFlatShadowColours(GraphicsPort& port) { SetColours(port, kFlatShadowColours); }
+
+void UseStandardShadowColours(GraphicsPort& port) { SetColours(port, kStandardShadowColours); }

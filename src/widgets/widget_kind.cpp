@@ -1,8 +1,13 @@
 #include "widgets/widget_kind.h"
 
+#include "graphics/box_draw.h"
+
 #include "widgets/check_box.h"
+#include "widgets/column_list.h"
+#include "widgets/drop_down.h"
 #include "widgets/group_box.h"
 #include "widgets/label.h"
+#include "widgets/list_box.h"
 #include "widgets/push_button.h"
 #include "widgets/radio_button.h"
 #include "widgets/scroll_bar.h"
@@ -24,6 +29,15 @@ RefPtr<Widget> MakeScrollBar(Point pos, uint32_t size, const GraphicsPort& port,
   return MakeRef<ScrollBar>(pos, size, port, static_cast<uint8_t>(style != 0));
 }
 
+// The style byte 0 gives a list its caption row.
+RefPtr<Widget> MakeListBox(Point pos, uint32_t size, const GraphicsPort& port, uint8_t style) {
+  return MakeRef<ListBox>(pos, size, port, static_cast<uint8_t>(style == 0), kBoxSunken);
+}
+
+RefPtr<Widget> MakeColumnList(Point pos, uint32_t size, const GraphicsPort& port, uint8_t style) {
+  return MakeRef<ColumnList>(pos, size, port, static_cast<uint8_t>(style == 0));
+}
+
 RefPtr<Widget> MakeRadioButton(Point pos, uint32_t size, const GraphicsPort& port, uint8_t style) {
   RefPtr<RadioButton> button = MakeRef<RadioButton>(pos, size, port);
   // The style byte is signed: 0xFF is no group.
@@ -39,9 +53,9 @@ constexpr WidgetKindInfo kKinds[kWidgetKinds] = {
     {kKindPushButton, "PushButton", true, &Make<PushButton>},
     {kKindCheckBox, "CheckBox", true, &Make<CheckBox>},
     {kKindRadioButton, "RadioButton", true, &MakeRadioButton},
-    {kKindDropDown, "DropDown", true, nullptr},
-    {kKindListBox, "ListBox", true, nullptr},
-    {kKindColumnList, "ColumnList", true, nullptr},
+    {kKindDropDown, "DropDown", true, &Make<DropDown>},
+    {kKindListBox, "ListBox", true, &MakeListBox},
+    {kKindColumnList, "ColumnList", true, &MakeColumnList},
     {kKindStepSlider, "StepSlider", true, nullptr},
     {kKindOptionSelector, "OptionSelector", true, nullptr},
     {kKindTextBox, "TextBox", true, nullptr},
