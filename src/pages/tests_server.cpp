@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "platform/shell_link.h"
+#include "servers/audio.h"
+#include "servers/audio_proxy.h"
 #include "services/product_identity.h"
 
 namespace {
@@ -55,8 +57,10 @@ void Tests::GetSoftwareVersion(std::string* name, uint32_t* first, uint32_t* sec
   *build_date = __DATE__ " " __TIME__;
 }
 
+void Tests::PostAudioMessage8() { AudioProxy().PostMessage8(); }
+
 void Tests::PowerOff() {
-  // Sound stops with the Audio server once it exists; then the program ends.
+  Audio::Instance().Shutdown();
   shell::RequestShutdown();
 }
 

@@ -28,6 +28,9 @@ class Tests {
   void GetSoftwareVersion(std::string* name, uint32_t* first, uint32_t* second, uint16_t version[3],
                           std::string* build_date) const;
 
+  // Posts Audio message 8 (no payload, no effect).
+  void PostAudioMessage8();
+
   // The last step of the power-off: stops the sound and ends the program.
   void PowerOff();
 

@@ -24,6 +24,7 @@
 #include "platform/shell_key_input.h"
 #include "platform/shell_link.h"
 #include "platform/shell_pointer.h"
+#include "platform/sound_sdl.h"
 #include "platform/window_position.h"
 
 extern char** environ;
@@ -516,10 +517,14 @@ void SavePosition(const std::string& ini_path, const Position& at) {
 }  // namespace
 
 int ShellMain(const ShellOptions& options) {
+  // The sound device stays open for the whole run, window or not; only
+  // video is given up for a headless run.
+  std::string sound_driver = sound::StartSystemOutput();
+  if (sound_driver.empty()) std::printf("No sound device: sounds are dropped\n");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return RunHeadless(SDL_GetError());
   std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   if (driver == "offscreen" || (driver == "dummy" && !std::getenv("SDL_VIDEODRIVER"))) {
-    SDL_Quit();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return RunHeadless("no window system");
   }
   Shell shell(options);
@@ -527,7 +532,7 @@ int ShellMain(const ShellOptions& options) {
   if (!shell.Open()) {
     std::string why = SDL_GetError();
     shell.Close();
-    SDL_Quit();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return RunHeadless(why.c_str());
   }
   int result = shell.Run();

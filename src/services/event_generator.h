@@ -8,12 +8,14 @@
 #include <cstdint>
 #include <functional>
 
+#include "kernel/kernel_lock.h"
 #include "kernel/mail.h"
 #include "kernel/mailbox_address.h"
 #include "kernel/mutex.h"
 #include "kernel/subscriber_list.h"
 #include "nmea/device_manager_standin.h"
 #include "nmea/internal_sensors_standin.h"
+#include "servers/audio_settings.h"
 #include "services/component_proxy.h"
 #include "services/event_generator_demo_cycle.h"
 
@@ -111,6 +113,17 @@ class EventGenerator {
   // Makes the next load step raise the idle event whatever the load.
   void ForceIdleEvent();
   Mutex& TheMutex() { return mutex_; }
+  // The copy of the sound settings that AudioProxy::SetSettings keeps. Both
+  // take the KernelLock only, never the mutex: Alarms reads the copy with
+  // its list mutex held, which it may take under the mutex.
+  void SetAudioSettings(const AudioSettings& settings) {
+    KernelLockGuard lock;
+    audio_settings_ = settings;
+  }
+  AudioSettings GetAudioSettings() const {
+    KernelLockGuard lock;
+    return audio_settings_;
+  }
   // Sub-objects guarded by the mutex.
   DeviceManager& Devices() { return device_manager_; }
   InternalSensors& Sensors() { return internal_sensors_; }
@@ -131,6 +144,7 @@ class EventGenerator {
 
   Mutex mutex_;
   uint8_t blink_phase_ = 1;
+  AudioSettings audio_settings_{0, 0, 0, 0};  // zero until the settings are applied
   uint32_t test_sample_ = 0;
   int32_t test_sample_countdown_ = 0;
   DemoCycle demo_;

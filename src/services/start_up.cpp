@@ -15,6 +15,7 @@
 #include "platform/can_backend_choice.h"
 #include "platform/com_port_manager.h"
 #include "platform/ini_file.h"
+#include "servers/audio.h"
 #include "nmea/n2k/n2k_node.h"
 #include "services/component_registry.h"
 #include "services/data_storage.h"
@@ -49,17 +50,6 @@ void IgnoreMail(RefPtr<Mail>&) {}
 // Servers whose own code is still to come: they hold their component in the
 // registry, so that everything waiting for them goes on, and drop their mail.
 template <uint32_t kComponent, uint32_t kInfo>
-void PlaceholderTask(uint32_t) {
-  Mailbox mailbox;
-  ComponentRegistry::Subscribe(kComponent, ComponentRegistry::kServerPriority, mailbox.Address(), {kInfo, 0});
-  for (;;) {
-    if (mailbox.Wait() != 0) continue;
-    RefPtr<Mail> mail;
-    mailbox.Take(&mail);
-  }
-}
-
-template <uint32_t kComponent, uint32_t kInfo>
 void PlaceholderServer(ServerRegistration* registration) {
   static RefPtr<Mailbox> own;
   RegisterMessageServer(registration, kComponent, {kInfo, 0}, &IgnoreMail, &own);
@@ -68,7 +58,7 @@ void PlaceholderServer(ServerRegistration* registration) {
 constexpr TaskTableEntry kTaskTable[] = {
     {0, &IdleTask, nullptr, kTaskStackBase, 3000, "Idle"},
     {255, &ComponentServerTask, nullptr, kTaskStackBase, 600, "ComponentServer"},
-    {210, &PlaceholderTask<kComponentAudio, 2>, nullptr, kTaskStackBase, 8192, "Audio"},
+    {210, &AudioTask, nullptr, kTaskStackBase, 8192, "Audio"},
     {200, nullptr, &KeyServerTask, 0, 0, "KeyServer"},
     {190, &SonarTask, nullptr, kTaskStackBase, 4096, "Sonar"},
     {70, nullptr, &TestsTask, 0, 0, "Tests"},

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 enum GroupManagerMsg : uint16_t {
+  kGroupManagerSetAudioSettings = 12,
   kGroupManagerPowerOff = 19,
 };
 
