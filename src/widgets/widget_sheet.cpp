@@ -1,7 +1,5 @@
 #include "widgets/widget_sheet.h"
 
-#include <utility>
-
 #include "graphics/box_draw.h"
 #include "graphics/builtin_images.h"
 #include "graphics/sheet_canvas.h"
@@ -12,34 +10,22 @@
 #include "widgets/push_button.h"
 #include "widgets/radio_button.h"
 #include "widgets/scroll_bar.h"
+#include "widgets/sheet_widgets.h"
 #include "widgets/standard_colours.h"
 #include "widgets/tick_scale.h"
 
 namespace {
 
-// The page background: the fill colour of the standard registers.
-constexpr int kPageGrey = 11;
-
 // The font of the sheet's buttons, check boxes and radio buttons: their
 // captions then keep one size.
 constexpr int32_t kControlFont = 10;
 
-// A widget of class W at (x, y), w x h; `args` follow the port in W's
-// constructor.
-template <class W, class... Args>
-RefPtr<W> Place(GraphicsPort& port, int x, int y, int w, int h, Args&&... args) {
-  return MakeRef<W>(Point{static_cast<int16_t>(x), static_cast<int16_t>(y)},
-                    PackSize(static_cast<uint32_t>(w), static_cast<uint32_t>(h)), port, std::forward<Args>(args)...);
-}
-
-// The same, captioned in a font.
+// A widget at (x, y), w x h, captioned in a font.
 template <class W>
 RefPtr<W> PlaceCaptioned(GraphicsPort& port, int x, int y, int w, int h, const char* caption,
                          int32_t font = kDefaultWidgetFont) {
   RefPtr<W> widget = Place<W>(port, x, y, w, h);
-  if (!widget) return widget;
-  widget->SetFont(font);
-  widget->SetCaption(String(caption));
+  if (widget) Caption(*widget, caption, font);
   return widget;
 }
 
@@ -197,8 +183,7 @@ void DrawCardStrip(GraphicsPort& port) {
 }  // namespace
 
 void DrawWidgetSheet(GraphicsPort& port) {
-  ClearSheet(port, kPageGrey);
-  SetStandardColours(port);
+  StartWidgetSheet(port);
   DrawPushButtons(port, 4);
   DrawMarkedControls<CheckBox>(port, 40, &CheckBox::is_checked);
   DrawMarkedControls<RadioButton>(port, 90, &RadioButton::selected);

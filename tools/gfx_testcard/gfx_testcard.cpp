@@ -17,6 +17,7 @@
 #include "nmea/data/data_item_text_sheet.h"
 #include "platform/lcd_panel.h"
 #include "platform/png_file.h"
+#include "widgets/list_sheets.h"
 #include "widgets/widget_sheet.h"
 
 namespace {
@@ -59,6 +60,9 @@ int main(int argc, char** argv) {
       {"boxes.png", &DrawBoxSheet},
       {"circles.png", &DrawCircleSheet},
       {"widgets.png", &DrawWidgetSheet},
+      {"drop_downs.png", &DrawDropDownSheet},
+      {"list_boxes.png", &DrawListBoxSheet},
+      {"column_lists.png", &DrawColumnListSheet},
   };
   uint32_t size = PackSize(lcd::kWidth, lcd::kHeight);
   int32_t kind = kSurfaceOwn;
