@@ -8,6 +8,7 @@
 #include "widgets/group_box.h"
 #include "widgets/label.h"
 #include "widgets/list_box.h"
+#include "widgets/progress_bar.h"
 #include "widgets/push_button.h"
 #include "widgets/radio_button.h"
 #include "widgets/scroll_bar.h"
@@ -48,7 +49,7 @@ RefPtr<Widget> MakeRadioButton(Point pos, uint32_t size, const GraphicsPort& por
 constexpr WidgetKindInfo kKinds[kWidgetKinds] = {
     {kKindGroupBox, "GroupBox", true, &Make<GroupBox>},
     {kKindLabel, "Label", true, &MakeLabel},
-    {kKindProgressBar, "ProgressBar", true, nullptr},
+    {kKindProgressBar, "ProgressBar", true, &Make<ProgressBar>},
     {kKindScrollBar, "ScrollBar", true, &MakeScrollBar},
     {kKindPushButton, "PushButton", true, &Make<PushButton>},
     {kKindCheckBox, "CheckBox", true, &Make<CheckBox>},

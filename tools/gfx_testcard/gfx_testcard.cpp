@@ -17,6 +17,7 @@
 #include "nmea/data/data_item_text_sheet.h"
 #include "platform/lcd_panel.h"
 #include "platform/png_file.h"
+#include "widgets/gauge_sheets.h"
 #include "widgets/list_sheets.h"
 #include "widgets/widget_sheet.h"
 
@@ -63,6 +64,11 @@ int main(int argc, char** argv) {
       {"drop_downs.png", &DrawDropDownSheet},
       {"list_boxes.png", &DrawListBoxSheet},
       {"column_lists.png", &DrawColumnListSheet},
+      {"gauges_low.png", &DrawGaugeSheetLow},
+      {"gauges_middle.png", &DrawGaugeSheetMiddle},
+      {"gauges_high.png", &DrawGaugeSheetHigh},
+      {"gauge_styles.png", &DrawGaugeStyleSheet},
+      {"progress_bars.png", &DrawProgressBarSheet},
   };
   uint32_t size = PackSize(lcd::kWidth, lcd::kHeight);
   int32_t kind = kSurfaceOwn;
