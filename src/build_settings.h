@@ -45,6 +45,14 @@ inline constexpr uint8_t kProductByte = 0x2C;
 inline constexpr uint32_t kSerialNumberGuardA = 0x5A3C96E1;
 inline constexpr uint32_t kSerialNumberGuardB = 0xC3A5E70F;
 
+// The access key sequences of two hidden pages, typed into a message box
+// (firmware key codes, each list ended by 19): the first list opens
+// "Internal System Information" from the software-information box, the
+// second "Sonar Debug" from the full sonar chart pane. Never logged.
+inline constexpr uint32_t kKeySequenceEnd = 19;
+inline constexpr uint32_t kHiddenPageKeys1[15] = {2, 3, 3, 2, 0, 1, 10, 9, 10, 2, 0, 3, 1, 9, kKeySequenceEnd};
+inline constexpr uint32_t kHiddenPageKeys2[6] = {10, 10, 9, 0, 3, kKeySequenceEnd};
+
 // What one of the maker's own bus products is to the unit. The decoder gives
 // a device that sends a role's data the product code of that role's row.
 enum class OwnProductRole : uint8_t {

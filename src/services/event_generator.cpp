@@ -270,6 +270,32 @@ void EventGenerator::FireDueTimers() {
 
 void EventGenerator::RaiseEvent(uint32_t) {}
 
+void EventGenerator::AddEventSubscriber(Window* window) {
+  MutexGuard guard(mutex_);
+  if (subscriber_count_ < kMaxEventSubscribers) subscribers_[subscriber_count_++] = window;
+}
+
+void EventGenerator::RemoveEventSubscriber(Window* window) {
+  MutexGuard guard(mutex_);
+  for (int16_t i = 0; i < subscriber_count_; ++i) {
+    if (subscribers_[i] != window) continue;
+    --subscriber_count_;
+    subscribers_[i] = subscribers_[subscriber_count_];
+    subscribers_[subscriber_count_] = nullptr;
+    return;
+  }
+}
+
+int16_t EventGenerator::EventSubscriberCount() {
+  MutexGuard guard(mutex_);
+  return subscriber_count_;
+}
+
+Window* EventGenerator::EventSubscriberAt(int16_t i) {
+  MutexGuard guard(mutex_);
+  return i >= 0 && i < subscriber_count_ ? subscribers_[i] : nullptr;
+}
+
 void EventGeneratorProxy::StartPeriodicTimer(uint32_t period_ms, const MailboxAddress& target) {
   Post(MakeRef<TimerRequestMail>(kStartPeriodicTimer, period_ms, 0, target));
 }

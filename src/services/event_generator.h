@@ -31,6 +31,8 @@ enum EventGeneratorMsg : uint16_t {
   kSetOperationFlag = 48,
 };
 
+class Window;
+
 struct TimerExpiredMail : Mail {
   explicit TimerExpiredMail(uint16_t timer_tag) : Mail(25, kTimerExpired), tag(timer_tag) {}
   uint16_t tag;
@@ -104,6 +106,16 @@ class EventGenerator {
   // adds its listeners later.
   void RaiseEvent(uint32_t event_id);
 
+  // The windows that listen to events (not owned): a window that lists
+  // events joins when it opens and leaves when it closes. A 46th window is
+  // ignored; removing one moves the last entry into its place.
+  static constexpr int kMaxEventSubscribers = 45;
+  void AddEventSubscriber(Window* window);
+  void RemoveEventSubscriber(Window* window);
+  int16_t EventSubscriberCount();
+  // Entry i of the subscriber array, null outside it.
+  Window* EventSubscriberAt(int16_t i);
+
   void SetOwnMailbox(const MailboxAddress& address);
   MailboxAddress OwnMailbox() const { return own_mailbox_; }
   uint32_t TickCount() const { return tick_; }
@@ -160,6 +172,8 @@ class EventGenerator {
   int32_t load_estimate_ = 10;
   uint8_t force_idle_event_ = 0;
   TickStepObserver observer_;
+  Window* subscribers_[kMaxEventSubscribers] = {};
+  int16_t subscriber_count_ = 0;
 };
 
 class EventGeneratorProxy : public ComponentProxy {

@@ -5,9 +5,34 @@
 
 #include <cstdint>
 
+// The mails GroupManager serves (component 11); ui/group_manager_mails.h
+// holds their classes.
 enum GroupManagerMsg : uint16_t {
+  kGroupManagerReloadLayout = 0,
+  kGroupManagerShowPage = 1,
+  kGroupManagerOpenPopup = 2,
+  kGroupManagerOpenPopupWithOptions = 3,
+  kGroupManagerOpenPopupWindow = 4,
+  kGroupManagerClosePopup = 5,
+  kGroupManagerCloseAllPopups = 6,
+  kGroupManagerSetPopupOption = 7,
+  kGroupManagerSetAllPopupsOption = 8,
+  kGroupManagerStartWindowSelect = 9,
+  kGroupManagerSelectWindow = 10,
+  kGroupManagerRequestRedraw = 11,
   kGroupManagerSetAudioSettings = 12,
+  kGroupManagerBeep = 13,
+  kGroupManagerRedraw = 14,
+  kGroupManagerSendToWindow = 15,
+  kGroupManagerSetWindowFlag = 16,
+  kGroupManagerSetPopupHelp = 17,
+  kGroupManagerSelectionKey = 18,
   kGroupManagerPowerOff = 19,
+  kGroupManagerSetLayoutSet = 20,
+  kGroupManagerConfirmSound = 21,
+  kGroupManagerCycleActiveWindow = 22,
+  kGroupManagerInvalidateWindow = 23,
+  kGroupManagerRestart = 24,
 };
 
 namespace GroupManager {

@@ -1,0 +1,3 @@
+#include "ui/resize_mode.h"
+
+uint8_t resizeMode = 0;
