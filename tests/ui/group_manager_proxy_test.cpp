@@ -10,7 +10,7 @@
 #include "ui/group_manager_mails.h"
 #include "ui/group_manager_proxy.h"
 #include "ui/shared_image_server.h"
-#include "ui/window_fixture.h"
+#include "ui/window.h"
 
 namespace {
 
@@ -93,8 +93,7 @@ TEST_F(ProxyTest, PayloadsInOrder) {
 }
 
 TEST_F(ProxyTest, TheWindowMailHoldsOneUseUntilReleased) {
-  ui_test::WindowBench bench;
-  RefPtr<Window> window = bench.Make({1, 3}, 0, 0, 20, 20);
+  RefPtr<Window> window = MakeRef<BlankPage>(kKey, 0u, PackSize(10, 10), 0, &kNoMailbox, nullptr, nullptr, nullptr, 0u);
   CountedPtr<Window> handle;
   ASSERT_EQ(SharedImageServer::MakeCountedHandle(&window, &handle), 0u);
   GroupManagerProxy().OpenPopupWindow(kKey, handle, WindowId{0, 0, 4}, 1);
