@@ -133,7 +133,7 @@ const WidgetDescriptor kEveryKind[] = {
     {kKindWindowTitle, 0, -1, -1, -1, -1, 0, 12, 0, 0, 0, 0, 0, &kTitle, nullptr},
     {kKindGroupBox, 0, -1, -1, -1, -1, 0, 12, 0, 8, 30, 464, 442, &kGroup, nullptr},
     {kKindLabel, 1, -1, -1, -1, -1, 1, 12, 0, 16, 50, 140, 24, &kName, nullptr},
-    {kKindProgressBar, 2, -1, -1, -1, -1, 0, 12, 0, 16, 80, 140, 24, &kName, nullptr},
+    {kKindProgressBar, 2, -1, -1, -1, -1, 0, 12, 0, 16, 80, 140, 24, nullptr, nullptr},
     {kKindScrollBar, 3, -1, -1, -1, -1, 1, 12, 0, 440, 50, 16, 140, nullptr, nullptr},
     {kKindPushButton, 4, 22, 5, -1, -1, 0, 12, 0, 16, 110, 140, 30, &kName, &kHelp},
     {kKindCheckBox, 5, 4, 6, -1, -1, 0, 12, 0, 16, 146, 140, 24, &kName, &kHelp},
@@ -195,11 +195,11 @@ TEST(WindowGolden, EveryKindInEachDrawState) {
     uint64_t golden;
   };
   const Case cases[] = {
-      {kEventDrawInactive, "window_inactive", 0x61a68da6d83de6e3ull},
-      {kEventDrawActive, "window_active", 0xa85405078019077ull},
-      {kEventDrawCovered, "window_covered", 0x61a68da6d83de6e3ull},
-      {kEventDrawHelp, "window_help", 0x5ffc6e3da45bb73bull},
-      {kEventDrawSelectBlinkOn, "window_selecting", 0xa85405078019077ull},
+      {kEventDrawInactive, "window_inactive", 0x9c96c36ec093d017ull},
+      {kEventDrawActive, "window_active", 0xccdabd06455a02b3ull},
+      {kEventDrawCovered, "window_covered", 0x9c96c36ec093d017ull},
+      {kEventDrawHelp, "window_help", 0x2bfeac26a3c28577ull},
+      {kEventDrawSelectBlinkOn, "window_selecting", 0xccdabd06455a02b3ull},
   };
   for (const Case& c : cases) {
     g_event = c.event;
