@@ -49,6 +49,11 @@ TEST(ToneSequenceStoredTest, EveryKindRoundTripsWithSignedLevels) {
 // A stream that ends inside a step keeps every complete step before it and
 // drops the cut one, at whatever byte it ends.
 TEST(ToneSequenceStoredTest, CutStreamKeepsTheCompleteSteps) {
+  // The two-tone loop cut inside its second tone.
+  tone_test::ReadBack two_tones_cut = Read(Bytes(kTwoToneLoop.begin(), kTwoToneLoop.begin() + 12));
+  EXPECT_EQ(two_tones_cut.result, 0);
+  EXPECT_EQ(two_tones_cut.notation, "L T683/256");
+
   const Bytes whole = Stored(Parse("T256/128 L E(1,2,3,4,5) S1-2/3 J7"));
   const size_t step_ends[] = {6, 8, 20, 28, 32};
   const char* kept[] = {"", "T256/128", "T256/128 L", "T256/128 L E(1,2,3,4,5)", "T256/128 L E(1,2,3,4,5) S1-2/3",
