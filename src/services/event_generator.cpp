@@ -1,15 +1,20 @@
 #include "services/event_generator.h"
 
+#include <cassert>
+
 #include "foundation/debug_trace.h"
 #include "kernel/kernel_lock.h"
 #include "kernel/mailbox.h"
 #include "kernel/mailbox_registry.h"
+#include "kernel/task.h"
 #include "nmea/n2k/n2k_network.h"
 #include "nmea/n2k/n2k_node.h"
 #include "pages/tests_server.h"
 #include "platform/can_driver.h"
 #include "services/component_registry.h"
 #include "services/start_up.h"
+#include "ui/group_manager_proxy.h"
+#include "ui/window.h"
 
 namespace {
 
@@ -22,7 +27,10 @@ constexpr int32_t kLoadStepTicks = 10;
 constexpr int32_t kLoadLimit = 80;
 constexpr int32_t kIdleLoadBelow = 40;
 constexpr int32_t kIdleLoadDrop = 3;
+constexpr uint32_t kDelayedEvent = 0;
 constexpr uint32_t kBlinkEvent = 1;
+constexpr uint32_t kPingEvent = 3;       // redrawn at level 1
+constexpr uint32_t kLevelTwoEvent = 15;  // redrawn at level 2
 
 // The bookkeeping of one timer, carried as the context of its list entry.
 struct TimerEntry : SubscriberContext {
@@ -86,6 +94,9 @@ void EventGenerator::Dispatch(const RefPtr<Mail>& mail) {
       if (request.message_id == kCancelOneShotTimer) CancelOneShotTimer(request.tag, request.target);
       break;
     }
+    case kTimerExpired:
+      OnDelayedEventTimer(static_cast<const TimerExpiredMail&>(*mail).tag);
+      break;
     case kRaiseEvent:
       RaiseEvent(static_cast<const RaiseEventMail&>(*mail).event_id);
       break;
@@ -268,7 +279,75 @@ void EventGenerator::FireDueTimers() {
   }
 }
 
-void EventGenerator::RaiseEvent(uint32_t) {}
+void EventGenerator::RaiseEvent(uint32_t event_id) {
+  Task* me = Kernel::RunningTask();
+  if (me && mutex_.Owner() == me) {
+    DbgPrintf("RaiseEvent with the EventGenerator mutex held");
+    assert(!"RaiseEvent with the EventGenerator mutex held");
+  }
+  // Counted references, so that a window closing meanwhile stays whole. A
+  // window whose last reference is already gone (its destructor waits for
+  // the mutex to leave the list) is passed over: taking a reference then
+  // would free it twice.
+  RefPtr<Window> windows[kMaxEventSubscribers];
+  int16_t count = 0;
+  {
+    MutexGuard guard(mutex_);
+    KernelLockGuard lock;
+    for (int16_t i = 0; i < subscriber_count_; ++i) {
+      Window* window = subscribers_[i];
+      int32_t word = RefCountWord(window);
+      bool referenced = word == 0 || word <= -2;  // 0: not on the heap, never freed
+      if (referenced) windows[count++] = RefPtr<Window>(window);
+    }
+  }
+  uint32_t level = event_id == kPingEvent ? 1 : event_id == kLevelTwoEvent ? 2 : 0;
+  MailboxAddress owners[kMaxEventSubscribers];
+  int16_t owner_count = 0;
+  for (int16_t i = 0; i < count; ++i) {
+    Window& window = *windows[i];
+    bool listed = false;
+    for (int16_t j = 0; j < window.event_count && !listed; ++j) listed = window.event_ids[j] == event_id;
+    if (!listed) continue;
+    window.NotifyDeviceDatabase(event_id);
+    bool owner_seen = false;
+    for (int16_t k = 0; k < owner_count && !owner_seen; ++k) owner_seen = owners[k] == window.owner;
+    if (owner_seen) continue;
+    owners[owner_count++] = window.owner;
+    GroupManagerProxy().RequestRedraw(level);
+  }
+}
+
+void EventGenerator::RaiseEventLater(uint32_t ms) {
+  MutexGuard guard(mutex_);
+  ++delayed_event_tag_;
+  AddOneShotTimer(ms, delayed_event_tag_, own_mailbox_);
+  delayed_event_pending_ = 1;
+}
+
+void EventGenerator::CancelPendingEvent() {
+  MutexGuard guard(mutex_);
+  delayed_event_pending_ = 0;
+}
+
+void EventGenerator::OnDelayedEventTimer(uint16_t tag) {
+  bool raise = false;
+  {
+    MutexGuard guard(mutex_);
+    raise = delayed_event_pending_ && tag == delayed_event_tag_;
+    if (raise) delayed_event_pending_ = 0;
+  }
+  if (raise) RaiseEvent(kDelayedEvent);
+}
+
+void EventGenerator::ToggleBlink() {
+  {
+    MutexGuard guard(mutex_);
+    blink_phase_ = blink_phase_ ? 0 : 1;
+    blink_countdown_ = blink_phase_ ? kBlinkOnTicks : kBlinkOffTicks;
+  }
+  RaiseEvent(kBlinkEvent);
+}
 
 void EventGenerator::AddEventSubscriber(Window* window) {
   MutexGuard guard(mutex_);

@@ -102,9 +102,21 @@ class EventGenerator {
   void ClearTimers();
   int TimerCount();
 
-  // Windows that listen to an event get it through here; the window system
-  // adds its listeners later.
+  // Tells every subscribed window that lists the event (its slot 30, under
+  // its own mutex) and asks GroupManager for one redraw per owner mailbox:
+  // level 1 for event 3, 2 for event 15, else 0. Never called with the
+  // mutex held (a window may subscribe under its page mutex, so the other
+  // order could deadlock); a debug build checks this.
   void RaiseEvent(uint32_t event_id);
+  // Event 0 after `ms`; only the newest request counts.
+  void RaiseEventLater(uint32_t ms);
+  // The pending delayed event is not raised.
+  void CancelPendingEvent();
+  // A one-shot timer of the own mailbox expired: the delayed event when
+  // `tag` is the newest request's and it is still pending.
+  void OnDelayedEventTimer(uint16_t tag);
+  // Flips the blink phase as the blink step does and raises event 1.
+  void ToggleBlink();
 
   // The windows that listen to events (not owned): a window that lists
   // events joins when it opens and leaves when it closes. A 46th window is
@@ -173,6 +185,8 @@ class EventGenerator {
   uint8_t force_idle_event_ = 0;
   TickStepObserver observer_;
   Window* subscribers_[kMaxEventSubscribers] = {};
+  uint16_t delayed_event_tag_ = 0;
+  uint8_t delayed_event_pending_ = 0;
   int16_t subscriber_count_ = 0;
 };
 

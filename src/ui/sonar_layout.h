@@ -32,6 +32,16 @@ class SonarLayout {
   // page's id and *id become {factory address, next serial}. 0 on success.
   uint32_t RegisterPage(const RefPtr<Window>& page, CountedPtr<Window>* handle, WindowId* id);
 
+  // The one port every page draws through, bound to `surface` (created on
+  // the first call).
+  RefPtr<GraphicsPort> GetPort(const SurfaceHandle* surface);
+  // Runs a window's dispatcher under the dispatch mutex (the window takes
+  // the page mutex); nothing for an empty handle.
+  void DispatchEvent(const CountedPtr<Window>* window, uint32_t event, int32_t a, uint32_t b);
+  // The window's event notice, without the dispatch mutex.
+  void NotifyDevice(const CountedPtr<Window>* window, uint32_t event);
+  void SetAddress(const MailboxAddress* address);
+
   Mutex& DispatchMutex() { return dispatch_mutex_; }
   Mutex& PageMutex() { return page_mutex_; }
   MailboxAddress Address() const { return address_; }

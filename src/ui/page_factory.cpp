@@ -1,0 +1,141 @@
+#include "ui/page_factory.h"
+
+#include "ui/sonar_layout.h"
+#include "ui/window.h"
+
+namespace {
+
+RefPtr<Window> MakeBlankPage(const PageArguments& a) {
+  return MakeRef<BlankPage>(a.key, a.position, a.size, 0, a.parent, a.mutex, a.port, a.factory, a.language);
+}
+
+constexpr PageClassRow Single(uint32_t group, uint32_t id, PageMaker make = nullptr, bool options = false) {
+  return PageClassRow{group, id, id, false, options, make};
+}
+
+constexpr PageClassRow Range(uint32_t group, uint32_t first, uint32_t last, bool options = false) {
+  return PageClassRow{group, first, last, false, options, nullptr};
+}
+
+constexpr PageClassRow AnyId(uint32_t group) { return PageClassRow{group, 0, 0, true, false, nullptr}; }
+
+// Every key of the system's pages; a row without a class makes nothing yet.
+constexpr PageClassRow kSystemRows[] = {
+    Single(0, 0, &MakeBlankPage),  // the empty pane
+    Single(0, 1),                  // factory test start page
+    Single(0, 2),                  // software update
+    Single(0, 500),                // custom gauges
+    Range(0, 1000, 1004),          // sonar chart panes
+    Range(0, 1005, 1006),          // flashers
+    Single(0, 1007),               // temperature graph
+    Range(0, 2000, 2003, true),    // gauge panes
+    Single(1, 0),                  // menu page
+    Single(1, 1),                  // PAGES popup
+    Single(1, 5),                  // screen
+    Single(1, 6),                  // sounds
+    Single(1, 7),                  // system information
+    Single(1, 12),                 // language
+    Single(1, 15),                 // contrast test
+    Single(1, 22),                 // overlay data shown
+    Single(1, 29),                 // data viewer
+    Single(1, 42, nullptr, true),  // device configuration
+    Range(1, 43, 45, true),        // device status
+    Single(1, 46),                 // bus configuration
+    Single(1, 47),                 // fuel management
+    Single(1, 48, nullptr, true),  // device calibration
+    Single(1, 49),                 // NMEA 2000 alarms
+    Single(1, 1000),               // units of measure
+    Single(1, 1001),               // sonar features
+    Single(1, 1002),               // chart data shown
+    Single(1, 1003),               // sensitivity
+    Single(1, 1004),               // grey line
+    Single(1, 1005),               // depth range
+    Single(1, 1006),               // chart speed
+    Single(1, 1007),               // sonar chart limits
+    Single(1, 1008),               // keel offset
+    Single(1, 1009),               // calibrate speed
+    Single(1, 1010),               // sonar alarms
+    Single(1, 1012),               // adjust zone alarm
+    Single(1, 1014),               // sonar debug
+    Single(1, 1015),               // sonar test
+    Single(1, 1016),               // transducer type
+    Single(1, 1017),               // sonar simulator
+    Single(1, 1018),               // ping speed
+    AnyId(2),                      // alarm popup
+    AnyId(4),                      // menu rows
+};
+
+constexpr int kAddedRowPlaces = 8;
+
+struct AddedRows {
+  PageClassRow rows[kAddedRowPlaces];
+  bool used[kAddedRowPlaces];
+};
+
+AddedRows& Added() {
+  static AddedRows added{};
+  return added;
+}
+
+bool Serves(const PageClassRow& row, uint32_t group, uint32_t id) {
+  return row.group == group && (row.any_id || (id >= row.first_id && id <= row.last_id));
+}
+
+}  // namespace
+
+const PageClassRow* FindPageClass(uint32_t group, uint32_t id) {
+  AddedRows& added = Added();
+  for (int i = 0; i < kAddedRowPlaces; ++i) {
+    if (added.used[i] && Serves(added.rows[i], group, id)) return &added.rows[i];
+  }
+  for (const PageClassRow& row : kSystemRows) {
+    if (Serves(row, group, id)) return &row;
+  }
+  return nullptr;
+}
+
+bool AddPageClass(const PageClassRow& row) {
+  AddedRows& added = Added();
+  for (int i = 0; i < kAddedRowPlaces; ++i) {
+    if (added.used[i]) continue;
+    added.rows[i] = row;
+    added.used[i] = true;
+    return true;
+  }
+  return false;
+}
+
+void RemovePageClass(uint32_t group, uint32_t first_id) {
+  AddedRows& added = Added();
+  for (int i = 0; i < kAddedRowPlaces; ++i) {
+    if (added.used[i] && added.rows[i].group == group && added.rows[i].first_id == first_id) added.used[i] = false;
+  }
+}
+
+uint32_t PageFactory(const SurfaceHandle* surface, const uint32_t key[2], uint32_t position, uint32_t size,
+                     uint32_t language, const MailboxAddress* parent, const DataSourceKey* options,
+                     CountedPtr<Window>* page_out, uint8_t* focusable, uint8_t* selectable, uint8_t* opaque) {
+  SonarLayout& layout = SonarLayout::Active();
+  // Released after both mutexes: a refused page goes outside them.
+  RefPtr<GraphicsPort> port;
+  RefPtr<Window> page;
+  MutexGuard dispatch(layout.DispatchMutex());
+  MutexGuard pages(layout.PageMutex());
+  port = layout.GetPort(surface);
+  const PageClassRow* row = FindPageClass(key[0], key[1]);
+  if (row && row->make) {
+    const PageArguments arguments{key,  position, size,     parent, &layout.PageMutex(),
+                                  port, &layout,  language, row->takes_options ? options : nullptr};
+    page = row->make(arguments);
+  }
+  if (!page) return SonarLayout::kNoPage;
+  *focusable = page->focusable;
+  *selectable = page->selectable;
+  *opaque = page->opaque;
+  if (parent && *parent != MailboxAddress{0, 0}) page->has_parent = 1;
+  uint32_t result = layout.RegisterPage(page, page_out, nullptr);
+  // A page that is not handed out never joined the subscriber list and
+  // must not try to leave it when it goes.
+  if (result != SonarLayout::kPageMade) page->event_count = 0;
+  return result;
+}

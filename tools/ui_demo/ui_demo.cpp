@@ -1,0 +1,197 @@
+// Shows a page without the rest of the firmware's screen: ui_demo [output
+// folder]. A demo page is built from its widget table through the page
+// factory (from a row this tool adds), opened, and played a scripted key
+// sequence through the factory's dispatcher; then an event the page lists is
+// raised. Every frame is written as a PNG (ui_demo_NN_step.png) and the
+// GroupManager mails each step sent are printed.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "graphics/builtin_images.h"
+#include "graphics/display_api.h"
+#include "kernel/mailbox.h"
+#include "platform/lcd_panel.h"
+#include "platform/png_file.h"
+#include "services/component_registry.h"
+#include "services/event_generator.h"
+#include "sonar/sonar_chart_pane_standin.h"
+#include "ui/group_manager_mails.h"
+#include "ui/page_factory.h"
+#include "ui/sonar_layout.h"
+#include "ui/window.h"
+#include "widgets/check_box.h"
+#include "widgets/drop_down.h"
+#include "widgets/label.h"
+#include "widgets/standard_colours.h"
+
+namespace {
+
+constexpr uint32_t kDemoKey[2] = {1, 900};
+constexpr uint32_t kDemoEvents[] = {kDisplayOptionsChangedEvent};
+
+const LocalizedText kTitle = {{"Demo Page"}};
+const LocalizedText kDepthAlarm = {{"Depth Alarm (ft)"}};
+const LocalizedText kAlarmOn = {{"Alarm On"}};
+const LocalizedText kShowTemperature = {{"Show Temperature"}};
+const LocalizedText kStatus = {{"Waiting for an event"}};
+const LocalizedText kDepthHelp = {{"The depth at which the shallow alarm sounds."}};
+
+enum DemoWidget : int8_t { kDepth = 0, kAlarm = 1, kTemperature = 2, kStatusLabel = 3 };
+
+// kind, id, up, down, left, right, style, font, side label, x, y, w, h, text, help
+const WidgetDescriptor kDemoTable[] = {
+    {kKindWindowTitle, 0, -1, -1, -1, -1, 0, 12, 0, 0, 0, 0, 0, &kTitle, nullptr},
+    {kKindDropDown, kDepth, -1, kAlarm, -1, -1, 0, 12, 0, 40, 60, 240, 44, &kDepthAlarm, &kDepthHelp},
+    {kKindCheckBox, kAlarm, kDepth, kTemperature, -1, -1, 0, 12, 0, 40, 130, 240, 24, &kAlarmOn, nullptr},
+    {kKindCheckBox, kTemperature, kAlarm, -1, -1, -1, 0, 12, 0, 40, 170, 300, 24, &kShowTemperature, nullptr},
+    {kKindLabel, kStatusLabel, -1, -1, -1, -1, 0, 12, 0, 40, 240, 400, 24, &kStatus, nullptr},
+};
+constexpr int16_t kDemoRecords = sizeof(kDemoTable) / sizeof(kDemoTable[0]);
+
+class DemoPage : public Window {
+ public:
+  explicit DemoPage(const PageArguments& a)
+      : Window(a.key, a.position, a.size, 0, a.parent, a.mutex, a.port, a.factory, a.language) {
+    selectable = 1;
+    focusable = 1;
+    event_ids = kDemoEvents;
+    event_count = 1;
+  }
+
+  void CreateWidgets() override {
+    widgets = slots_;
+    navigation = rows_;
+    widget_count = kDemoRecords;
+    BuildWidgets(kDemoTable);
+  }
+  void Populate() override {
+    if (auto* depth = static_cast<DropDown*>(slots_[kDepth].get())) {
+      for (const char* value : {"5", "10", "15", "20", "30"}) depth->AddItem(String(value));
+      depth->Select(1);
+    }
+  }
+  void OnControlAction(uint16_t widget) override { std::printf("  page: OnControlAction(%u)\n", widget); }
+  void OnDeviceDatabaseNotice(uint32_t event) override {
+    std::printf("  page: OnDeviceDatabaseNotice(%u)\n", event);
+    if (slots_[kStatusLabel]) slots_[kStatusLabel]->SetCaption(String("Display options changed"));
+  }
+
+ private:
+  RefPtr<Widget> slots_[kDemoRecords];
+  NavigationRow rows_[kDemoRecords] = {};
+};
+
+RefPtr<Window> MakeDemoPage(const PageArguments& arguments) { return MakeRef<DemoPage>(arguments); }
+
+std::string Describe(const Mail& mail) {
+  std::string text = "mail " + std::to_string(mail.message_id);
+  switch (mail.message_id) {
+    case kGroupManagerOpenPopup:
+    case kGroupManagerClosePopup: {
+      const auto& key = static_cast<const PageKeyMail&>(mail);
+      return text + " {" + std::to_string(key.group) + ", " + std::to_string(key.id) + "}";
+    }
+    case kGroupManagerRequestRedraw:
+      return text + " RequestRedraw level " + std::to_string(static_cast<const RequestRedrawMail&>(mail).level);
+    case kGroupManagerBeep:
+      return text + " Beep";
+    case kGroupManagerInvalidateWindow:
+      return text + " InvalidateWindow #" +
+             std::to_string(static_cast<const InvalidateWindowMail&>(mail).window_id.serial);
+    case kGroupManagerSendToWindow: {
+      const auto& repeat = static_cast<const SendToWindowMail&>(mail);
+      return text + " SendToWindow key " + std::to_string(repeat.key_code) + " every " +
+             std::to_string(repeat.period_ms) + " ms";
+    }
+    default:
+      return text;
+  }
+}
+
+struct Demo {
+  std::string folder;
+  SurfaceHandle surface;
+  Mailbox group_manager;
+  CountedPtr<Window> page;
+  int frame = 0;
+
+  void PrintMails() {
+    RefPtr<Mail> mail;
+    while (group_manager.Take(&mail) == 0 && mail) std::printf("  %s\n", Describe(*mail).c_str());
+  }
+
+  bool WriteFrame(const char* step) {
+    SonarLayout::Active().DispatchEvent(&page, kEventDrawActive, 0, 0);
+    char name[64];
+    std::snprintf(name, sizeof(name), "ui_demo_%02d_%s.png", frame++, step);
+    std::string path = folder + "/" + name;
+    std::vector<uint32_t> argb(lcd::kWidth * lcd::kHeight);
+    lcd::ExpandFrame(surface->target().pixels(), lcd::BuildPalette(10, 10, true), argb.data(), lcd::kWidth);
+    bool written = png_file::Write(path, argb.data(), lcd::kWidth, lcd::kHeight, lcd::kWidth);
+    std::printf("  frame %s%s\n", path.c_str(), written ? "" : " (not written)");
+    return written;
+  }
+
+  // Press and release of one key, then a frame named `step`.
+  bool Key(const char* step, const char* what, uint32_t press_event) {
+    std::printf("%s\n", what);
+    SonarLayout::Active().DispatchEvent(&page, press_event, 0, 0);
+    SonarLayout::Active().DispatchEvent(&page, press_event + 1, 0, 0);
+    PrintMails();
+    return WriteFrame(step);
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Demo demo;
+  demo.folder = argc > 1 ? argv[1] : ".";
+  RegisterBuiltinImages();
+  uint32_t size = PackSize(lcd::kWidth, lcd::kHeight);
+  int32_t kind = kSurfaceOwn;
+  if (CreateSurface(&size, 1, &kind, &demo.surface) != 0) {
+    std::fprintf(stderr, "ui_demo: no surface\n");
+    return 1;
+  }
+  ComponentRegistry::Subscribe(kComponentGroupManager, ComponentRegistry::kServerPriority,
+                               demo.group_manager.Address(), {1, 0});
+  AddPageClass({kDemoKey[0], kDemoKey[1], kDemoKey[1], false, false, &MakeDemoPage});
+
+  // The page's port is the factory's shared one: the standard colours go
+  // on it before anything draws.
+  uint8_t focusable = 0, selectable = 0, opaque = 0;
+  const MailboxAddress owner{0, 0};
+  uint32_t result = PageFactory(&demo.surface, kDemoKey, 0, PackSize(lcd::kWidth, lcd::kHeight), 0, &owner, nullptr,
+                                &demo.page, &focusable, &selectable, &opaque);
+  if (result != 0) {
+    std::fprintf(stderr, "ui_demo: the page factory answered %u\n", result);
+    return 1;
+  }
+  SetStandardColours(*demo.page->port);
+  std::printf("page {%u, %u} made: id #%u, focusable %u, selectable %u, opaque %u\n", kDemoKey[0], kDemoKey[1],
+              demo.page->window_id.serial, focusable, selectable, opaque);
+
+  bool ok = true;
+  std::printf("open\n");
+  SonarLayout::Active().DispatchEvent(&demo.page, kEventOpen, 0, 0);
+  demo.PrintMails();
+  ok &= demo.WriteFrame("open");
+  ok &= demo.Key("focus_down", "DOWN (focus to Alarm On)", kEventDownPress);
+  ok &= demo.Key("check", "ENT (Alarm On checked)", kEventEnterPress);
+  ok &= demo.Key("focus_up", "UP (focus to Depth Alarm)", kEventUpPress);
+  ok &= demo.Key("edit", "ENT (edit the depth)", kEventEnterPress);
+  ok &= demo.Key("value_down", "DOWN (depth 15)", kEventDownPress);
+  ok &= demo.Key("edit_end", "ENT (editing ends)", kEventEnterPress);
+  ok &= demo.Key("edge_beep", "LEFT (no neighbour: one beep)", kEventLeftPress);
+
+  std::printf("event %u raised\n", kDisplayOptionsChangedEvent);
+  EventGenerator::Instance().RaiseEvent(kDisplayOptionsChangedEvent);
+  demo.PrintMails();
+  ok &= demo.WriteFrame("event");
+
+  demo.page->Close();
+  return ok ? 0 : 1;
+}
