@@ -47,4 +47,9 @@ int32_t RandomGenerator::Next() {
   return result;
 }
 
+void RandomGenerator::Restart() {
+  KernelLockGuard lock;
+  State() = GeneratorState();
+}
+
 const int32_t* RandomGenerator::InitialState() { return kInitialState; }

@@ -16,6 +16,10 @@ class RandomGenerator {
   // take it as u32 modulo the range. Under the KernelLock.
   static int32_t Next();
 
+  // Back to the initial state, so the sequence starts again (tests and
+  // tools). Under the KernelLock.
+  static void Restart();
+
   // The words of the initial state, for checking against their derivation.
   static const int32_t* InitialState();
 };

@@ -60,3 +60,51 @@ void Sonar::SetChartSettings(uint16_t preset, const SonarChartSettings& settings
   MutexGuard guard(mutex_);
   chart_ = settings;
 }
+
+// The first form of the other records: kept per preset in memory, and the
+// record set is the one in force.
+
+void Sonar::GetFeatures(uint32_t preset, SonarFeatures* out) {
+  MutexGuard guard(mutex_);
+  *out = stored_features_[PresetIndex(preset)];
+}
+
+void Sonar::SetFeatures(uint32_t preset, const SonarFeatures& features) {
+  MutexGuard guard(mutex_);
+  stored_features_[PresetIndex(preset)] = features;
+  features_ = features;
+}
+
+void Sonar::GetNoiseSettings200(uint32_t preset, SonarNoiseSettings* out) {
+  MutexGuard guard(mutex_);
+  *out = stored_noise200_[PresetIndex(preset)];
+}
+
+void Sonar::SetNoiseSettings200(uint32_t preset, const SonarNoiseSettings& settings) {
+  MutexGuard guard(mutex_);
+  stored_noise200_[PresetIndex(preset)] = settings;
+  noise_[1] = settings;
+}
+
+void Sonar::GetNoiseSettings50(uint32_t preset, SonarNoiseSettings* out) {
+  MutexGuard guard(mutex_);
+  *out = stored_noise50_[PresetIndex(preset)];
+}
+
+void Sonar::SetNoiseSettings50(uint32_t preset, const SonarNoiseSettings& settings) {
+  MutexGuard guard(mutex_);
+  stored_noise50_[PresetIndex(preset)] = settings;
+  noise_[0] = settings;
+}
+
+void Sonar::GetSimulatorSettings(uint8_t* on, uint32_t* chart, uint8_t* simulate_position) {
+  MutexGuard guard(mutex_);
+  *on = simulator_.on;
+  *chart = simulator_.chart;
+  *simulate_position = simulator_.simulate_position;
+}
+
+void Sonar::SetSimulatorSettings(uint8_t on, uint32_t chart, uint8_t simulate_position) {
+  MutexGuard guard(mutex_);
+  simulator_ = {on, chart, simulate_position};
+}
