@@ -107,6 +107,17 @@ void BM_WindowWidgetsDrawn(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowWidgetsDrawn);
 
+// What the event adds to the floor: the window's own frame (a raised box
+// over the whole screen) and title.
+void BM_WindowFrameDrawn(benchmark::State& state) {
+  Screen screen;
+  for (auto _ : state) {
+    screen.window->DrawFrame(1, -1);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_WindowFrameDrawn);
+
 void BM_WindowDispatchedDrawEvent(benchmark::State& state) {
   Screen screen;
   for (auto _ : state) {

@@ -316,6 +316,14 @@ void EventGenerator::RaiseEvent(uint32_t event_id) {
     owners[owner_count++] = window.owner;
     GroupManagerProxy().RequestRedraw(level);
   }
+  // The references that are not the last go under one hold of the lock;
+  // a last one runs the window's destructor, which must not run under it.
+  {
+    KernelLockGuard lock;
+    for (int16_t i = 0; i < count; ++i) {
+      if (RefCountWord(windows[i].get()) <= -3) windows[i] = nullptr;
+    }
+  }
 }
 
 void EventGenerator::RaiseEventLater(uint32_t ms) {
