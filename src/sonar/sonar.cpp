@@ -36,7 +36,8 @@ Sonar& Sonar::Instance() {
   return *sonar;
 }
 
-Sonar::Sonar() : construction_ms_(SystemClock().NowMs()) {}
+Sonar::Sonar()
+    : construction_ms_(SystemClock().NowMs()), tick_mail_(MakeRef<Mail>(kComponentSonar, kSonarTickStep)) {}
 
 // ---- task ----
 
@@ -106,30 +107,24 @@ void SonarTask(uint32_t) {
 
 // The tick runs on the tick thread while a task may hold the mutex with
 // levels half written, so it only hands the work to the task. One tick mail
-// at a time: while the last one is still queued, a tick adds nothing.
+// at a time: while the last one is queued or in work, a tick adds nothing.
 void Sonar::Tick() {
+  constexpr int32_t kOnlyTheObjectHoldsIt = -2;  // the count word of one reference
   MailboxAddress mailbox;
+  RefPtr<Mail> mail;
   {
     KernelLockGuard lock;
-    if (!ping_ready_ || tick_mail_queued_) return;
-    tick_mail_queued_ = 1;
+    if (!ping_ready_ || RefCountWord(tick_mail_.get()) != kOnlyTheObjectHoldsIt) return;
     mailbox = mailbox_;
+    mail = tick_mail_;
   }
-  RefPtr<Mail> mail = MakeRef<Mail>(kComponentSonar, kSonarTickStep);
-  if (MailboxRegistry::Send(mailbox, &mail, kSendTimeoutMs) != 0) {
-    KernelLockGuard lock;
-    tick_mail_queued_ = 0;
-  }
+  MailboxRegistry::Send(mailbox, &mail, kSendTimeoutMs);
 }
 
 // The tick's work in its order, which keeps the order of the random draws:
 // the dual switch, the ping parameters (while simulating), the noise line,
 // the channel update, then the simulator or the hardware path.
 void Sonar::OnTickStep() {
-  {
-    KernelLockGuard lock;
-    tick_mail_queued_ = 0;
-  }
   MutexGuard guard(mutex_);
   tick_steps_ = SonarTickSteps();
   if (dual_) {

@@ -370,7 +370,9 @@ class Sonar {
   uint8_t chart_scrolling_ = 1;
   uint8_t chart_freeze_ = 0;
   uint8_t ping_ready_ = 1;        // under the KernelLock
-  uint8_t tick_mail_queued_ = 0;  // under the KernelLock
+  // The tick's one mail 25, reused: while anything but the object holds it
+  // (queued, or in the handler's hands) a tick posts nothing.
+  RefPtr<Mail> tick_mail_;
   uint32_t construction_ms_ = 0;
 
   MailboxAddress mailbox_ = kNoMailbox;

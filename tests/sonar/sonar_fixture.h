@@ -33,7 +33,6 @@ class SonarTestAccess {
   uint8_t& ChartScrolling() { return s.chart_scrolling_; }
   uint8_t& ChartFreeze() { return s.chart_freeze_; }
   uint8_t& PingReady() { return s.ping_ready_; }
-  uint8_t& TickMailQueued() { return s.tick_mail_queued_; }
   uint8_t& HardwareCheckPending() { return s.hardware_check_pending_; }
   uint8_t& FrequencyChosen() { return s.frequency_chosen_; }
   uint8_t& OperationFlagClearRequest() { return s.operation_flag_clear_request_; }
