@@ -51,15 +51,21 @@ struct Font {
   uint8_t glyph_index[kPages][256];  // glyph number per page and code; 0 for none
   const Glyph* glyphs[kPages];       // per page; null for a page the font lacks
   Glyph missing;                     // glyph 0 of the font, also for pages it lacks
+  // Code 0 on any page: a blank exactly as wide as the font's '0', so that
+  // numbers filled with it keep their columns; `missing` in a font without
+  // a '0'.
+  Glyph zero_width_blank;
 
   int LinePitch() const { return height + line_gap - descent; }
   bool HasTurnedGlyphs() const { return diagonal[0] != 0; }
   int TurnedSpacing() const { return diagonal[1]; }
   bool HasPage(int page) const { return page >= 0 && page < kPages && glyphs[page]; }
   // The glyph of a character; glyph 0 (negative width: nothing drawn, nothing
-  // measured with its spacing) for a code without one or a page the font lacks.
+  // measured with its spacing) for a code without one or a page the font
+  // lacks. Code 0 is the blank as wide as '0'.
   const Glyph& GlyphOf(FontChar c) const;
-  bool HasGlyph(FontChar c) const { return GlyphOf(c).width >= 0; }
+  // Code 0 is no glyph of the font's set, though it measures as a blank.
+  bool HasGlyph(FontChar c) const { return c.code != 0 && GlyphOf(c).width >= 0; }
   // Advance of a character: its width plus the spacing (0 for no glyph).
   int Advance(FontChar c) const { return GlyphOf(c).width + spacing; }
 

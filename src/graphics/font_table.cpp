@@ -104,6 +104,12 @@ std::unique_ptr<LoadedFont> ReadFont(const FontData& data, int slot) {
     }
     f.glyphs[page] = loaded->pages[page].get();
   }
+  f.zero_width_blank = f.missing;
+  const Glyph& zero = f.GlyphOf(Latin('0'));
+  if (zero.width >= 0) {
+    f.zero_width_blank = Glyph{};
+    f.zero_width_blank.width = zero.width;
+  }
   return loaded;
 }
 
@@ -137,6 +143,7 @@ int32_t SmallerFont(int32_t index) { return FontAt(index) && FontAt(index - 1) ?
 int32_t LargerFont(int32_t index) { return FontAt(index) && FontAt(index + 1) ? index + 1 : -1; }
 
 const Glyph& Font::GlyphOf(FontChar c) const {
+  if (c.code == 0) return zero_width_blank;
   if (c.page >= kPages || !glyphs[c.page]) return missing;
   uint8_t number = glyph_index[c.page][c.code];
   return number ? glyphs[c.page][number] : missing;

@@ -25,6 +25,7 @@
 #include "sonar/sonar.h"
 #include "ui/group_manager.h"
 #include "ui/key_server.h"
+#include "widgets/position_entry.h"
 
 volatile uint8_t IdleRanFlag = 0;
 
@@ -176,6 +177,7 @@ void SystemStart(std::string_view program_path, std::string_view working_folder)
   Tests::Instance();
   Sonar::Instance();
   EventGenerator::Instance();
+  BuildEntryFieldTables();
   ComPortManager::StartUp(SystemFiles().shell_settings);
   DebugTrace::SetSink([](std::string_view line) {
     ComPortManager::Instance().Send(1, reinterpret_cast<const uint8_t*>(line.data()),

@@ -8,10 +8,14 @@
 #include "widgets/group_box.h"
 #include "widgets/label.h"
 #include "widgets/list_box.h"
+#include "widgets/number_edit.h"
 #include "widgets/progress_bar.h"
 #include "widgets/push_button.h"
 #include "widgets/radio_button.h"
 #include "widgets/scroll_bar.h"
+#include "widgets/text_entry.h"
+#include "widgets/text_field.h"
+#include "widgets/time_entry.h"
 
 namespace {
 
@@ -39,6 +43,12 @@ RefPtr<Widget> MakeColumnList(Point pos, uint32_t size, const GraphicsPort& port
   return MakeRef<ColumnList>(pos, size, port, static_cast<uint8_t>(style == 0));
 }
 
+// The style byte 0 shows an entry field's caption.
+template <class W>
+RefPtr<Widget> MakeEntry(Point pos, uint32_t size, const GraphicsPort& port, uint8_t style) {
+  return MakeRef<W>(pos, size, port, static_cast<uint8_t>(style == 0));
+}
+
 RefPtr<Widget> MakeRadioButton(Point pos, uint32_t size, const GraphicsPort& port, uint8_t style) {
   RefPtr<RadioButton> button = MakeRef<RadioButton>(pos, size, port);
   // The style byte is signed: 0xFF is no group.
@@ -62,11 +72,11 @@ constexpr WidgetKindInfo kKinds[kWidgetKinds] = {
     {kKindTextBox, "TextBox", true, nullptr},
     {kKindKnobSlider, "KnobSlider", true, nullptr},
     {kKindValueBox, "ValueBox", true, nullptr},
-    {kKindTextEntry, "TextEntry", true, nullptr},
-    {kKindNumberEdit, "NumberEdit", true, nullptr},
+    {kKindTextEntry, "TextEntry", true, &MakeEntry<TextEntry>},
+    {kKindNumberEdit, "NumberEdit", true, &MakeEntry<NumberEdit>},
     {kKindPositionEntry, "PositionEntry", false, nullptr},  // built by pages
-    {kKindTimeEntry, "TimeEntry", true, nullptr},
-    {kKindTextField, "TextField", true, nullptr},
+    {kKindTimeEntry, "TimeEntry", true, &MakeEntry<TimeEntry>},
+    {kKindTextField, "TextField", true, &MakeEntry<TextField>},
     {kKindWindowTitle, nullptr, false, nullptr},
     {kKindGaugeElement, "GaugeElement", false, nullptr},  // built by panes
     {kKindCategoryPicker, "CategoryPicker", true, nullptr},

@@ -9,7 +9,7 @@
 namespace {
 
 TEST(TextSheets, TextFonts) {
-  graphics_test::ExpectSheet(&DrawFontSheet, "fonts", 0xdb0b3c5d6de6b712ull);
+  graphics_test::ExpectSheet(&DrawFontSheet, "fonts", 0x4c90e4f8632175b8ull);
 }
 
 TEST(TextSheets, FigureFonts) {

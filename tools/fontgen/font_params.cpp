@@ -86,6 +86,10 @@ std::vector<FontParams> BitmapFonts() {
   const Codes text_page1 = Cyrillic(kAscii, true);
   const Codes ascii96 = Join({kAscii, {0xB0}});
   const Codes ascii94 = Without(kAscii, Of("`"));
+  // The entry font of number, position and time fields: ASCII without three
+  // signs no field shows, with the degree sign of the position texts and the
+  // Danish east letter: 94 codes.
+  const Codes entry94 = Join({Without(kAscii, Of("`^~")), {0xB0, 0xD8}});
   const Codes clock = Of(" -./0123456789:");
   const Codes figures = Of("+,-./0123456789:");
   const Codes big_figures = Of("-.0123456789:");
@@ -115,7 +119,7 @@ std::vector<FontParams> BitmapFonts() {
       {25, kCondensedBold, ft, 47, 5, 2, 0, 47, false, figures, {}},
       {26, kCondensedBold, ft, 70, 5, 3, 0, 70, false, big_figures, {}},
       {27, kCondensedBold, ft, 126, 5, 3, 0, 126, false, big_figures, {}},
-      {29, kCondensed, ft, 23, 2, 2, 4, 15, false, ascii94, Cyrillic(ascii94, false)},
+      {29, kCondensed, ft, 23, 2, 2, 4, 15, false, entry94, Cyrillic(ascii94, false)},
       {31, nullptr, Source::kHandCaps, 5, 1, 1, 0, 5, false, Hand85(), {}},
       {32, nullptr, Source::kHand, 5, 1, 1, 0, 5, false, Hand88(), {}},
       {33, kCondensed, ft, 12, 1, 1, 3, 7, false, letters66, {}},

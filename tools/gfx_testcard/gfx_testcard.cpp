@@ -17,6 +17,7 @@
 #include "nmea/data/data_item_text_sheet.h"
 #include "platform/lcd_panel.h"
 #include "platform/png_file.h"
+#include "widgets/entry_sheets.h"
 #include "widgets/gauge_sheets.h"
 #include "widgets/list_sheets.h"
 #include "widgets/widget_sheet.h"
@@ -69,6 +70,10 @@ int main(int argc, char** argv) {
       {"gauges_high.png", &DrawGaugeSheetHigh},
       {"gauge_styles.png", &DrawGaugeStyleSheet},
       {"progress_bars.png", &DrawProgressBarSheet},
+      {"entry_positions_1.png", &DrawPositionEntrySheet1},
+      {"entry_positions_2.png", &DrawPositionEntrySheet2},
+      {"entry_languages.png", &DrawPositionLanguageSheet},
+      {"entry_times_numbers.png", &DrawTimeAndNumberSheet},
   };
   uint32_t size = PackSize(lcd::kWidth, lcd::kHeight);
   int32_t kind = kSurfaceOwn;
@@ -99,6 +104,11 @@ int main(int argc, char** argv) {
       DrawDataItemTextSheet(port, language, page);
       write("data_items_" + std::to_string(language) + "_" + std::to_string(page + 1) + ".png");
     }
+  }
+  // A latitude edited key by key, one frame per key.
+  for (int frame = 0; frame < kLatitudeEditFrames; ++frame) {
+    DrawLatitudeEditFrame(port, frame);
+    write("entry_edit_" + std::string(frame < 10 ? "0" : "") + std::to_string(frame) + ".png");
   }
   return failures ? 1 : 0;
 }
