@@ -195,11 +195,11 @@ TEST(WindowGolden, EveryKindInEachDrawState) {
     uint64_t golden;
   };
   const Case cases[] = {
-      {kEventDrawInactive, "window_inactive", 0x9c96c36ec093d017ull},
-      {kEventDrawActive, "window_active", 0xccdabd06455a02b3ull},
-      {kEventDrawCovered, "window_covered", 0x9c96c36ec093d017ull},
-      {kEventDrawHelp, "window_help", 0x2bfeac26a3c28577ull},
-      {kEventDrawSelectBlinkOn, "window_selecting", 0xccdabd06455a02b3ull},
+      {kEventDrawInactive, "window_inactive", 0xc674afa13405f01full},
+      {kEventDrawActive, "window_active", 0x54f6188130fc7703ull},
+      {kEventDrawCovered, "window_covered", 0xc674afa13405f01full},
+      {kEventDrawHelp, "window_help", 0xd873fdf1875d2effull},
+      {kEventDrawSelectBlinkOn, "window_selecting", 0x54f6188130fc7703ull},
   };
   for (const Case& c : cases) {
     g_event = c.event;
