@@ -225,16 +225,6 @@ void Sonar::OnProcessPing() {
 
 // ---- inputs and notifications ----
 
-template <class MakeMail>
-void Sonar::Notify(SubscriberList& list, MakeMail make) {
-  for (int16_t i = 0; i < list.Count(); ++i) {
-    const Subscriber* entry = list.At(i);
-    if (MailboxRegistry::CountMails(entry->address) >= kBusySubscriberMails) continue;
-    RefPtr<Mail> mail = make(static_cast<uint16_t>(entry->key));
-    MailboxRegistry::Send(entry->address, &mail, kSendTimeoutMs);
-  }
-}
-
 void Sonar::OnWaterSpeedInput(const SonarWaterSpeedInputMail& mail) {
   MutexGuard guard(mutex_);
   water_speed_ = mail.speed;

@@ -14,6 +14,7 @@
 #include "foundation/string.h"
 #include "kernel/mail.h"
 #include "kernel/mailbox_address.h"
+#include "kernel/mailbox_registry.h"
 #include "kernel/mutex.h"
 #include "kernel/subscriber_list.h"
 #include "nmea/data_source_key.h"
@@ -104,6 +105,7 @@ struct SonarTickSteps {
 
 constexpr uint32_t kSonarChartItem = 7;
 constexpr uint32_t kSonarActivePresetItem = 108;
+constexpr uint32_t kSonarLevelsItem = 77;
 
 // The chart's nominal range is stored stretched by this factor.
 constexpr float kChartRangeFactor = 1.0738255f;
@@ -170,6 +172,18 @@ class Sonar {
   uint32_t GetSonarStatus(uint8_t* status);
   void GetSourceDevice(DeviceKey* key);
   void SetSourceDevice(const DeviceKey* key);
+
+  // ---- sensitivity levels ----
+
+  // Changes level `*level_index` (0..2; any other index acts on 0) of the
+  // channel of the code by `step` percent, kept within the floor (with auto
+  // sensitivity, the channel's strength floor; else 0) and 100; *limited is
+  // 1 when the step was cut. Tells the levels list and stores the levels
+  // (item 77 of the active preset). 0.
+  uint32_t AdjustSensitivity(const uint32_t* level_index, uint8_t channel_code, int16_t step, uint8_t* limited);
+  // Reads the active preset's levels (item 77; the default row when the
+  // read fails, nothing written) and marks them changed.
+  void LoadPresetLevels();
 
   // ---- the Sonar Test page ----
 
@@ -282,6 +296,10 @@ class Sonar {
   void UpdateChannel(int16_t channel) {}
   uint8_t SimulatePing(int16_t channel) { return 0; }
 
+  // Mail 53 to the levels list; item 77 of the active preset.
+  void NotifyLevels();
+  void StoreLevels();
+
   // Depth input: fills the pairs and tells the depth list.
   void ReportDepth(SonarReading depth, uint8_t channel_code);
   // Makes `channel` active; its last depth and bottom-found flag take the
@@ -384,6 +402,16 @@ class Sonar {
   SonarNoiseSettings stored_noise50_[kPresets];
   SonarSimulatorSettings simulator_;
 };
+
+template <class MakeMail>
+void Sonar::Notify(SubscriberList& list, MakeMail make) {
+  for (int16_t i = 0; i < list.Count(); ++i) {
+    const Subscriber* entry = list.At(i);
+    if (MailboxRegistry::CountMails(entry->address) >= kBusySubscriberMails) continue;
+    RefPtr<Mail> mail = make(static_cast<uint16_t>(entry->key));
+    MailboxRegistry::Send(entry->address, &mail, kSendTimeoutMs);
+  }
+}
 
 // Entry of the "Sonar" task.
 void SonarTask(uint32_t argument);
