@@ -13,9 +13,11 @@
 #include "widgets/push_button.h"
 #include "widgets/radio_button.h"
 #include "widgets/scroll_bar.h"
+#include "widgets/step_slider.h"
 #include "widgets/text_entry.h"
 #include "widgets/text_field.h"
 #include "widgets/time_entry.h"
+#include "widgets/value_box.h"
 
 namespace {
 
@@ -43,6 +45,16 @@ RefPtr<Widget> MakeColumnList(Point pos, uint32_t size, const GraphicsPort& port
   return MakeRef<ColumnList>(pos, size, port, static_cast<uint8_t>(style == 0));
 }
 
+// The builder gives every slider its caption.
+RefPtr<Widget> MakeStepSlider(Point pos, uint32_t size, const GraphicsPort& port, uint8_t) {
+  return MakeRef<StepSlider>(pos, size, port, uint8_t{1});
+}
+
+// The style byte 0 gives a value box its caption row.
+RefPtr<Widget> MakeValueBox(Point pos, uint32_t size, const GraphicsPort& port, uint8_t style) {
+  return MakeRef<ValueBox>(pos, size, port, static_cast<uint8_t>(style == 0));
+}
+
 // The style byte 0 shows an entry field's caption.
 template <class W>
 RefPtr<Widget> MakeEntry(Point pos, uint32_t size, const GraphicsPort& port, uint8_t style) {
@@ -67,11 +79,11 @@ constexpr WidgetKindInfo kKinds[kWidgetKinds] = {
     {kKindDropDown, "DropDown", true, &Make<DropDown>},
     {kKindListBox, "ListBox", true, &MakeListBox},
     {kKindColumnList, "ColumnList", true, &MakeColumnList},
-    {kKindStepSlider, "StepSlider", true, nullptr},
+    {kKindStepSlider, "StepSlider", true, &MakeStepSlider},
     {kKindOptionSelector, "OptionSelector", true, nullptr},
     {kKindTextBox, "TextBox", true, nullptr},
     {kKindKnobSlider, "KnobSlider", true, nullptr},
-    {kKindValueBox, "ValueBox", true, nullptr},
+    {kKindValueBox, "ValueBox", true, &MakeValueBox},
     {kKindTextEntry, "TextEntry", true, &MakeEntry<TextEntry>},
     {kKindNumberEdit, "NumberEdit", true, &MakeEntry<NumberEdit>},
     {kKindPositionEntry, "PositionEntry", false, nullptr},  // built by pages

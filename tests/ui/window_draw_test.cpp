@@ -195,11 +195,11 @@ TEST(WindowGolden, EveryKindInEachDrawState) {
     uint64_t golden;
   };
   const Case cases[] = {
-      {kEventDrawInactive, "window_inactive", 0xc674afa13405f01full},
-      {kEventDrawActive, "window_active", 0x54f6188130fc7703ull},
-      {kEventDrawCovered, "window_covered", 0xc674afa13405f01full},
-      {kEventDrawHelp, "window_help", 0xd873fdf1875d2effull},
-      {kEventDrawSelectBlinkOn, "window_selecting", 0x54f6188130fc7703ull},
+      {kEventDrawInactive, "window_inactive", 0x23bb3f167280b47full},
+      {kEventDrawActive, "window_active", 0xbbb36a971e564da3ull},
+      {kEventDrawCovered, "window_covered", 0x23bb3f167280b47full},
+      {kEventDrawHelp, "window_help", 0xc5da9912a9e6dbd4ull},
+      {kEventDrawSelectBlinkOn, "window_selecting", 0xbbb36a971e564da3ull},
   };
   for (const Case& c : cases) {
     g_event = c.event;

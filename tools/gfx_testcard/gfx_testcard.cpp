@@ -20,6 +20,7 @@
 #include "widgets/entry_sheets.h"
 #include "widgets/gauge_sheets.h"
 #include "widgets/list_sheets.h"
+#include "widgets/step_slider_sheet.h"
 #include "widgets/widget_sheet.h"
 
 namespace {
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
       {"entry_positions_2.png", &DrawPositionEntrySheet2},
       {"entry_languages.png", &DrawPositionLanguageSheet},
       {"entry_times_numbers.png", &DrawTimeAndNumberSheet},
+      {"sliders_value_boxes.png", &DrawSliderAndValueBoxSheet},
   };
   uint32_t size = PackSize(lcd::kWidth, lcd::kHeight);
   int32_t kind = kSurfaceOwn;
