@@ -2,18 +2,22 @@
 
 #include "graphics/box_draw.h"
 
+#include "widgets/category_picker.h"
 #include "widgets/check_box.h"
 #include "widgets/column_list.h"
 #include "widgets/drop_down.h"
 #include "widgets/group_box.h"
+#include "widgets/knob_slider.h"
 #include "widgets/label.h"
 #include "widgets/list_box.h"
 #include "widgets/number_edit.h"
+#include "widgets/option_selector.h"
 #include "widgets/progress_bar.h"
 #include "widgets/push_button.h"
 #include "widgets/radio_button.h"
 #include "widgets/scroll_bar.h"
 #include "widgets/step_slider.h"
+#include "widgets/text_box.h"
 #include "widgets/text_entry.h"
 #include "widgets/text_field.h"
 #include "widgets/time_entry.h"
@@ -56,9 +60,15 @@ RefPtr<Widget> MakeValueBox(Point pos, uint32_t size, const GraphicsPort& port, 
 }
 
 // The style byte 0 shows an entry field's caption.
+// The style byte 0 shows the caption of an entry field, an option selector
+// or a text box.
 template <class W>
 RefPtr<Widget> MakeEntry(Point pos, uint32_t size, const GraphicsPort& port, uint8_t style) {
   return MakeRef<W>(pos, size, port, static_cast<uint8_t>(style == 0));
+}
+
+RefPtr<Widget> MakeCategoryPicker(Point pos, uint32_t size, const GraphicsPort& port, uint8_t style) {
+  return MakeRef<CategoryPicker>(pos, size, port, static_cast<uint8_t>(style == 0), kBoxSunken);
 }
 
 RefPtr<Widget> MakeRadioButton(Point pos, uint32_t size, const GraphicsPort& port, uint8_t style) {
@@ -80,9 +90,9 @@ constexpr WidgetKindInfo kKinds[kWidgetKinds] = {
     {kKindListBox, "ListBox", true, &MakeListBox},
     {kKindColumnList, "ColumnList", true, &MakeColumnList},
     {kKindStepSlider, "StepSlider", true, &MakeStepSlider},
-    {kKindOptionSelector, "OptionSelector", true, nullptr},
-    {kKindTextBox, "TextBox", true, nullptr},
-    {kKindKnobSlider, "KnobSlider", true, nullptr},
+    {kKindOptionSelector, "OptionSelector", true, &MakeEntry<OptionSelector>},
+    {kKindTextBox, "TextBox", true, &MakeEntry<TextBox>},
+    {kKindKnobSlider, "KnobSlider", true, &Make<KnobSlider>},
     {kKindValueBox, "ValueBox", true, &MakeValueBox},
     {kKindTextEntry, "TextEntry", true, &MakeEntry<TextEntry>},
     {kKindNumberEdit, "NumberEdit", true, &MakeEntry<NumberEdit>},
@@ -91,7 +101,7 @@ constexpr WidgetKindInfo kKinds[kWidgetKinds] = {
     {kKindTextField, "TextField", true, &MakeEntry<TextField>},
     {kKindWindowTitle, nullptr, false, nullptr},
     {kKindGaugeElement, "GaugeElement", false, nullptr},  // built by panes
-    {kKindCategoryPicker, "CategoryPicker", true, nullptr},
+    {kKindCategoryPicker, "CategoryPicker", true, &MakeCategoryPicker},
     {kKindTickScale, "TickScale", false, nullptr},  // nothing makes it at present
 };
 

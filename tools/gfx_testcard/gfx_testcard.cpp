@@ -21,6 +21,7 @@
 #include "widgets/gauge_sheets.h"
 #include "widgets/list_sheets.h"
 #include "widgets/step_slider_sheet.h"
+#include "widgets/selector_sheets.h"
 #include "widgets/widget_sheet.h"
 
 namespace {
@@ -76,6 +77,9 @@ int main(int argc, char** argv) {
       {"entry_languages.png", &DrawPositionLanguageSheet},
       {"entry_times_numbers.png", &DrawTimeAndNumberSheet},
       {"sliders_value_boxes.png", &DrawSliderAndValueBoxSheet},
+      {"category_pickers.png", &DrawCategoryPickerSheet},
+      {"option_selectors.png", &DrawOptionSelectorSheet},
+      {"text_boxes.png", &DrawTextBoxSheet},
   };
   uint32_t size = PackSize(lcd::kWidth, lcd::kHeight);
   int32_t kind = kSurfaceOwn;
