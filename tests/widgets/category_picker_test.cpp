@@ -443,6 +443,27 @@ TEST(CategoryPicker, CancellingAnEditRestoresTheLine) {
   EXPECT_EQ(picker->ContentHeight(), 10 * 23 + 4);
 }
 
+// The help callout hangs at the selected line's row: two lines further
+// down, it is two line heights lower.
+TEST(CategoryPicker, HelpIsShownAtTheSelectedLine) {
+  int32_t bottoms[2];
+  for (int i = 0; i < 2; ++i) {
+    WidgetCanvas canvas(480, 480);
+    RefPtr<CategoryPicker> picker = MakeWidget<CategoryPicker>(canvas, 40, 300, 200, 150, uint8_t{0}, int32_t{8});
+    for (int n = 0; n < 10; ++n) picker->AddItem(Numbered("Line ", n), -1, 1, 0, 0, 0, 0);
+    picker->SetHelpText(String("Checked entries are shown on the page."));
+    picker->SelectLine(7, 0);
+    picker->SelectLine(3 + 2 * i, 0);
+    ASSERT_EQ(picker->first_visible, 2);
+    picker->ShowHelp();
+    const Rect box = canvas.DrawnBox();
+    ASSERT_LE(box.x1, box.x2) << "a callout is drawn";
+    EXPECT_LT(box.y2, 300 + 2 + (picker->selected - 2) * 23) << "above the row";
+    bottoms[i] = box.y2;
+  }
+  EXPECT_EQ(bottoms[1] - bottoms[0], 2 * 23);
+}
+
 TEST(CategoryNodeList, LinksStayConsistent) {
   CategoryNodeList list;
   RefPtr<CategoryNode> nodes[4];
