@@ -59,7 +59,6 @@ RefPtr<Widget> MakeValueBox(Point pos, uint32_t size, const GraphicsPort& port, 
   return MakeRef<ValueBox>(pos, size, port, static_cast<uint8_t>(style == 0));
 }
 
-// The style byte 0 shows an entry field's caption.
 // The style byte 0 shows the caption of an entry field, an option selector
 // or a text box.
 template <class W>

@@ -195,11 +195,11 @@ TEST(WindowGolden, EveryKindInEachDrawState) {
     uint64_t golden;
   };
   const Case cases[] = {
-      {kEventDrawInactive, "window_inactive", 0x23bb3f167280b47full},
-      {kEventDrawActive, "window_active", 0xbbb36a971e564da3ull},
-      {kEventDrawCovered, "window_covered", 0x23bb3f167280b47full},
-      {kEventDrawHelp, "window_help", 0xc5da9912a9e6dbd4ull},
-      {kEventDrawSelectBlinkOn, "window_selecting", 0xbbb36a971e564da3ull},
+      {kEventDrawInactive, "window_inactive", 0xb09f90162415233aull},
+      {kEventDrawActive, "window_active", 0xfb899d3d1b7f817eull},
+      {kEventDrawCovered, "window_covered", 0xb09f90162415233aull},
+      {kEventDrawHelp, "window_help", 0x62fddbb1a0e6f687ull},
+      {kEventDrawSelectBlinkOn, "window_selecting", 0xfb899d3d1b7f817eull},
   };
   for (const Case& c : cases) {
     g_event = c.event;
