@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/checksums.h"
+#include "foundation/random_generator.h"
 #include "foundation/trigonometry.h"
 #include "sonar/sonar_resample.h"
 
@@ -212,6 +214,30 @@ TEST(SonarSimulatorSwitch, OffTurnsItStraightBackOn) {
 TEST(SonarSimulatorSwitch, ChartLogPathBesideTheFlashImage) {
   EXPECT_EQ(SonarDefaultChartLogPath("/a/b.c/unit.fl0"), "/a/b.c/Default Chart.slg");
   EXPECT_EQ(SonarDefaultChartLogPath("unit.fl0"), "Default Chart.slg");
+}
+
+}  // namespace
+
+namespace {
+
+// The echo buffer at four positions of the first lap from the generator's
+// start state, the simulator drawing alone (range 0 .. 60 ft, product type
+// 0; CRC-16/ARC).
+// Frozen: a change here changes the picture every user sees.
+TEST(SonarSimulatorRegression, EchoBuffersOfTheFirstLap) {
+  RandomGenerator::Restart();
+  auto sim = std::make_unique<SonarSimulator>();
+  sim->SetSimulate(1, -1);
+  std::vector<uint8_t> raw(kSimRawSamples);
+  SonarSimStepResult result;
+  std::vector<std::pair<int32_t, uint16_t>> crcs;
+  for (int32_t p = 1; p <= 560; ++p) {
+    sim->Step(0, 0.0f, 60.0f, raw.data(), &result);
+    ASSERT_EQ(result.position, p);
+    if (p == 1 || p == 101 || p == 250 || p == 560) crcs.push_back({p, Crc16(sim->Echo(), kSimEchoSamples)});
+  }
+  const std::vector<std::pair<int32_t, uint16_t>> frozen = {{1, 15936}, {101, 64573}, {250, 2747}, {560, 51924}};
+  EXPECT_EQ(crcs, frozen);
 }
 
 }  // namespace
