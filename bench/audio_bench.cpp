@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "floor_ratio.h"
 #include "foundation/trigonometry.h"
 #include "servers/tone_synth.h"
 
@@ -47,4 +48,7 @@ BENCHMARK(BM_FloorSineTableBuffer);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return RunBenchmarksWithRatios(argc, argv,
+                                 {{"BM_GenerateToneBuffer", "BM_FloorSineTableBuffer", 1.5}});
+}

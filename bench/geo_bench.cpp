@@ -14,6 +14,7 @@
 #include <random>
 #include <vector>
 
+#include "floor_ratio.h"
 #include "geo/datum.h"
 #include "geo/geo_math.h"
 #include "geo/loran.h"
@@ -381,4 +382,10 @@ BENCHMARK(BM_LoranInverse);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return RunBenchmarksWithRatios(argc, argv,
+                                 {{"BM_UtmForward", "BM_UtmForwardGeographicLib", 0},
+                                  {"BM_UtmForward", "BM_UtmForwardProj", 0},
+                                  {"BM_DatumShift", "BM_DatumShiftProj", 0},
+                                  {"BM_SodanoInverse", "BM_GeodesicInverseGeographicLib", 0}});
+}

@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "floor_ratio.h"
 #include "graphics/display_api.h"
 #include "graphics/graphics_port.h"
 
@@ -108,4 +109,7 @@ BENCHMARK(BM_PolygonFillWholeFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return RunBenchmarksWithRatios(argc, argv,
+                                 {{"BM_FillFrame", "BM_MemsetFrame", 0}});
+}

@@ -7,7 +7,8 @@
 //     semaphore wake;
 //   - heap allocate/free pairs beside malloc/free.
 // The switch and round-trip benchmarks report the mean per operation as
-// their time, and the median and 99th percentile as counters (ns).
+// their time, and the median and 99th percentile as counters (ns). The ratios
+// to the floors follow the table, each beside its target.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "floor_ratio.h"
 #include "foundation/heap.h"
 #include "kernel/event_flags.h"
 #include "kernel/kernel_lock.h"
@@ -285,4 +287,11 @@ BENCHMARK(BM_KernelMailRoundTrip)->UseManualTime()->Iterations(20);
 BENCHMARK(BM_HeapAllocFree)->Arg(32)->Arg(256)->Arg(4096);
 BENCHMARK(BM_MallocFree)->Arg(32)->Arg(256)->Arg(4096);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return RunBenchmarksWithRatios(argc, argv,
+                                 {{"BM_KernelTaskSwitch", "BM_FloorSemaphorePass", 1.5, "median_ns"},
+                                  {"BM_KernelMailRoundTrip", "BM_FloorLockedRingRoundTrip", 1.5, "median_ns"},
+                                  {"BM_HeapAllocFree/32", "BM_MallocFree/32", 3.0},
+                                  {"BM_HeapAllocFree/256", "BM_MallocFree/256", 3.0},
+                                  {"BM_HeapAllocFree/4096", "BM_MallocFree/4096", 0}});
+}

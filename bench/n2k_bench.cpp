@@ -1,15 +1,23 @@
 // Frames per second through the NMEA 2000 receive path: CAN receive poll,
 // ring, dispatch, reassembly and the service handing messages to the
 // application, for single frames, fast packets and transport transfers; and
-// a candump text log replayed through the same path (parse included).
+// a candump text log replayed through the same path (parse included). Each
+// beside its floor: the same frames copied through a plain ring and handed to
+// an empty callback (for the log, after the same parse of its lines).
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "floor_ratio.h"
 #include "kernel/clock.h"
 #include "nmea/n2k/n2k_network.h"
 #include "nmea/n2k/n2k_node.h"
@@ -124,40 +132,115 @@ void RunBatches(benchmark::State& state, uint64_t expected_messages) {
   if (g_delivered != expected_messages * state.iterations()) state.SkipWithError("messages were lost");
 }
 
-void BM_ReceiveSingleFrames(benchmark::State& state) {
+// The floor: a ring of frames with no locking, dispatch or reassembly.
+struct PlainRing {
+  static constexpr size_t kSlots = 256;
+  CanFrame slots[kSlots];
+  size_t head = 0;
+  size_t tail = 0;
+};
+void EmptyCallback(const CanFrame& frame) { benchmark::DoNotOptimize(&frame); }
+void (*volatile g_empty_callback)(const CanFrame&) = &EmptyCallback;
+
+void PassThroughRing(PlainRing& ring, const CanFrame& frame) {
+  ring.slots[ring.head++ % PlainRing::kSlots] = frame;
+  if (ring.head - ring.tail == PlainRing::kSlots) {
+    while (ring.tail != ring.head) g_empty_callback(ring.slots[ring.tail++ % PlainRing::kSlots]);
+  }
+}
+
+void Drain(PlainRing& ring) {
+  while (ring.tail != ring.head) g_empty_callback(ring.slots[ring.tail++ % PlainRing::kSlots]);
+}
+
+void RunFloorBatches(benchmark::State& state) {
+  PlainRing ring;
+  uint64_t frames = 0;
+  for (auto _ : state) {
+    for (const CanFrame& frame : g_batch) PassThroughRing(ring, frame);
+    Drain(ring);
+    frames += g_batch.size();
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(frames));
+}
+
+void SingleFrames() {
   g_batch.clear();
   // 16 frames: the single-frame pool holds 16 messages between services.
   for (uint8_t i = 0; i < 16; ++i) g_batch.push_back(Frame(Id(3, 128267, 0x20 + i), {0xFF, i, 4, 0, 0, 0, 0, 0xFF}));
+}
+
+void FastPackets() {
+  g_batch.clear();
+  for (uint8_t source = 0; source < 7; ++source) AddFastPacket(129029, 0x40 + source, source & 7, 223);
+}
+
+void BroadcastTransfers() {
+  g_batch.clear();
+  for (uint8_t source = 0; source < 3; ++source) AddBroadcastTransfer(0x60 + source, 500);
+}
+
+void ConnectionTransfers() {
+  g_batch.clear();
+  for (uint8_t source = 0; source < 3; ++source) AddConnectionTransfer(0x70 + source, 500);
+}
+
+void BM_ReceiveSingleFrames(benchmark::State& state) {
+  SingleFrames();
   RunBatches(state, 16);
 }
 BENCHMARK(BM_ReceiveSingleFrames);
 
+void BM_FloorSingleFrames(benchmark::State& state) {
+  SingleFrames();
+  RunFloorBatches(state);
+}
+BENCHMARK(BM_FloorSingleFrames);
+
 void BM_ReceiveFastPackets(benchmark::State& state) {
-  g_batch.clear();
-  for (uint8_t source = 0; source < 7; ++source) AddFastPacket(129029, 0x40 + source, source & 7, 223);
+  FastPackets();
   RunBatches(state, 7);  // 7 x 32 = 224 frames a batch
 }
 BENCHMARK(BM_ReceiveFastPackets);
 
+void BM_FloorFastPackets(benchmark::State& state) {
+  FastPackets();
+  RunFloorBatches(state);
+}
+BENCHMARK(BM_FloorFastPackets);
+
 void BM_ReceiveBroadcastTransfers(benchmark::State& state) {
-  g_batch.clear();
-  for (uint8_t source = 0; source < 3; ++source) AddBroadcastTransfer(0x60 + source, 500);
+  BroadcastTransfers();
   RunBatches(state, 3);  // 3 x 73 = 219 frames a batch
 }
 BENCHMARK(BM_ReceiveBroadcastTransfers);
 
+void BM_FloorBroadcastTransfers(benchmark::State& state) {
+  BroadcastTransfers();
+  RunFloorBatches(state);
+}
+BENCHMARK(BM_FloorBroadcastTransfers);
+
 void BM_ReceiveConnectionTransfers(benchmark::State& state) {
-  g_batch.clear();
-  for (uint8_t source = 0; source < 3; ++source) AddConnectionTransfer(0x70 + source, 500);
+  ConnectionTransfers();
   RunBatches(state, 3);
 }
 BENCHMARK(BM_ReceiveConnectionTransfers);
 
+void BM_FloorConnectionTransfers(benchmark::State& state) {
+  ConnectionTransfers();
+  RunFloorBatches(state);
+}
+BENCHMARK(BM_FloorConnectionTransfers);
+
 // A candump log of single frames and fast packets, 1 ms apart, replayed on a
 // manual clock in 10 ms polls.
+// Written once per run to a fresh temporary file, removed at exit.
 std::string WriteLog(int frames) {
-  std::string path = "/tmp/n2k_bench_replay.log";
-  std::FILE* file = std::fopen(path.c_str(), "w");
+  std::string path = (std::filesystem::temp_directory_path() / "n2k_bench_replay_XXXXXX").string();
+  int fd = mkstemp(path.data());
+  if (fd < 0) return {};
+  std::FILE* file = fdopen(fd, "w");
   uint64_t time_us = 1700000000000000;
   uint8_t counter = 0;
   for (int i = 0; i < frames; ++i, time_us += 1000) {
@@ -179,9 +262,21 @@ std::string WriteLog(int frames) {
   return path;
 }
 
+constexpr int kLogFrames = 100000;
+
+const std::string& ReplayLog() {
+  static const std::string path = WriteLog(kLogFrames);
+  static const int removed_at_exit = std::atexit([] { std::remove(path.c_str()); });
+  (void)removed_at_exit;
+  return path;
+}
+
 void BM_ReplayCandumpLog(benchmark::State& state) {
-  constexpr int kFrames = 100000;
-  static std::string path = WriteLog(kFrames);
+  const std::string& path = ReplayLog();
+  if (path.empty()) {
+    state.SkipWithError("no temporary file for the log");
+    return;
+  }
   ManualClock clock;
   SetSystemClock(&clock);
   uint64_t frames = 0;
@@ -203,6 +298,33 @@ void BM_ReplayCandumpLog(benchmark::State& state) {
 }
 BENCHMARK(BM_ReplayCandumpLog)->Unit(benchmark::kMillisecond);
 
+// The log's floor: the same lines read and parsed, the frames passed through
+// the plain ring.
+void BM_FloorReplayCandumpLog(benchmark::State& state) {
+  const std::string& path = ReplayLog();
+  PlainRing ring;
+  uint64_t frames = 0;
+  for (auto _ : state) {
+    std::ifstream log(path);
+    CandumpRecord record;
+    for (std::string line; std::getline(log, line);) {
+      if (ParseCandumpLine(line, record) != CandumpParse::Ok) continue;
+      PassThroughRing(ring, record.frame);
+      ++frames;
+    }
+    Drain(ring);
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(frames));
+}
+BENCHMARK(BM_FloorReplayCandumpLog)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return RunBenchmarksWithRatios(argc, argv,
+                                 {{"BM_ReceiveSingleFrames", "BM_FloorSingleFrames", 0, nullptr, 2e6},
+                                  {"BM_ReceiveFastPackets", "BM_FloorFastPackets", 0, nullptr, 2e6},
+                                  {"BM_ReceiveBroadcastTransfers", "BM_FloorBroadcastTransfers", 0, nullptr, 2e6},
+                                  {"BM_ReceiveConnectionTransfers", "BM_FloorConnectionTransfers", 0, nullptr, 2e6},
+                                  {"BM_ReplayCandumpLog", "BM_FloorReplayCandumpLog", 0, nullptr, 1.5e6}});
+}

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <vector>
 
+#include "floor_ratio.h"
 #include "platform/bezel.h"
 #include "platform/bezel_painter.h"
 #include "platform/lcd_panel.h"
@@ -100,4 +101,7 @@ BENCHMARK(BM_FloorTableUploadPresent);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return RunBenchmarksWithRatios(argc, argv,
+                                 {{"BM_ShellPresentFrame", "BM_FloorTableUploadPresent", 0}});
+}

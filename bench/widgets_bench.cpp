@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "floor_ratio.h"
 #include "graphics/builtin_images.h"
 #include "graphics/display_api.h"
 #include "graphics/graphics_port.h"
@@ -75,4 +76,8 @@ BENCHMARK(BM_ListHeldDownStep)->Arg(20)->Arg(30000);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return RunBenchmarksWithRatios(argc, argv,
+                                 {{"BM_ListDraw/30000", "BM_ListDraw/20", 0},
+                                  {"BM_ListHeldDownStep/30000", "BM_ListHeldDownStep/20", 0}});
+}

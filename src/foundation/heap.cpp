@@ -1,9 +1,11 @@
 #include "foundation/heap.h"
 
 #include <cstring>
+#include <mutex>
+#include <iterator>
 
 #include "foundation/debug_trace.h"
-#include "kernel/kernel_lock.h"
+#include "foundation/spin_lock.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -48,11 +50,18 @@ struct FreeChunk {
 
 alignas(kAlign) unsigned char g_arena[Heap::kArenaBytes];
 
+// Guards the heap state alone. Every task, the tick and the other interrupt
+// threads allocate; nothing below calls out while holding it.
+constinit SpinLock g_heap_lock;
+using HeapLockGuard = std::lock_guard<SpinLock>;
+
 struct HeapState {
   size_t committed = 0;  // bytes of the arena handed to the core
   int32_t in_use = 0;
   int32_t peak = 0;
   FreeChunk* bins[kBins] = {};
+  // One bit per bin that holds a chunk, so that a search skips empty bins.
+  uint64_t filled[(kBins + 63) / 64] = {};
   bool poisoned = false;
 };
 HeapState g_heap;
@@ -74,8 +83,22 @@ HEAP_INTERNAL void SetFooter(void* chunk, size_t size) {
   *reinterpret_cast<size_t*>(static_cast<unsigned char*>(chunk) + size - sizeof(size_t)) = size;
 }
 
+HEAP_INTERNAL void MarkFilled(int index) { g_heap.filled[index / 64] |= uint64_t{1} << (index % 64); }
+HEAP_INTERNAL void MarkEmpty(int index) { g_heap.filled[index / 64] &= ~(uint64_t{1} << (index % 64)); }
+
+// The first bin at or above `index` that holds a chunk, or kBins.
+HEAP_INTERNAL int NextFilledBin(int index) {
+  for (int word = index / 64; word < static_cast<int>(std::size(g_heap.filled)); ++word) {
+    uint64_t bits = g_heap.filled[word];
+    if (word == index / 64) bits &= ~uint64_t{0} << (index % 64);
+    if (bits) return word * 64 + __builtin_ctzll(bits);
+  }
+  return kBins;
+}
+
 HEAP_INTERNAL void LinkFree(FreeChunk* chunk, size_t size) {
   int index = BinIndex(size);
+  MarkFilled(index);
   chunk->prev = nullptr;
   chunk->next = g_heap.bins[index];
   if (chunk->next) chunk->next->prev = chunk;
@@ -86,7 +109,9 @@ HEAP_INTERNAL void UnlinkFree(FreeChunk* chunk) {
   if (chunk->prev) {
     chunk->prev->next = chunk->next;
   } else {
-    g_heap.bins[BinIndex(SizeOf(chunk))] = chunk->next;
+    int index = BinIndex(SizeOf(chunk));
+    g_heap.bins[index] = chunk->next;
+    if (!chunk->next) MarkEmpty(index);
   }
   if (chunk->next) chunk->next->prev = chunk->prev;
 }
@@ -149,7 +174,7 @@ HEAP_INTERNAL unsigned char* SplitFree(unsigned char* chunk, size_t size, size_t
 }
 
 HEAP_INTERNAL unsigned char* FindFree(size_t need) {
-  for (int index = BinIndex(need); index < kBins; ++index) {
+  for (int index = NextFilledBin(BinIndex(need)); index < kBins; index = NextFilledBin(index + 1)) {
     FreeChunk* best = nullptr;
     for (FreeChunk* c = g_heap.bins[index]; c; c = c->next) {
       size_t size = SizeOf(c);
@@ -216,14 +241,18 @@ HEAP_INTERNAL void* AllocCounted(uint64_t payload_bytes, bool array, uint32_t co
     DbgPrintf("malloc failure --> returning 0!!");
     return nullptr;
   }
-  KernelLockGuard lock;
-  size_t chunk_size = 0;
-  unsigned char* payload = CoreAlloc(static_cast<size_t>(payload_bytes) + kPrefix, &chunk_size);
+  unsigned char* payload;
+  {
+    HeapLockGuard lock(g_heap_lock);
+    size_t chunk_size = 0;
+    payload = CoreAlloc(static_cast<size_t>(payload_bytes) + kPrefix, &chunk_size);
+    if (payload) CountIn(chunk_size);
+  }
   if (!payload) {
+    // Outside the heap lock: the trace takes the KernelLock.
     DbgPrintf("malloc failure --> returning 0!!");
     return nullptr;
   }
-  CountIn(chunk_size);
   int32_t* words = reinterpret_cast<int32_t*>(payload);
   if (array) {
     words[0] = -1;
@@ -249,24 +278,24 @@ void* AllocArray(uint32_t count, uint32_t element_size) {
 
 void Free(void* block) {
   if (!block || !InArena(block)) return;
-  KernelLockGuard lock;
+  HeapLockGuard lock(g_heap_lock);
   unsigned char* payload = static_cast<unsigned char*>(block) - kPrefix;
   size_t size = CoreFree(payload);
   g_heap.in_use -= static_cast<int32_t>(size);
 }
 
 int32_t BytesInUse() {
-  KernelLockGuard lock;
+  HeapLockGuard lock(g_heap_lock);
   return g_heap.in_use;
 }
 
 int32_t PeakBytesInUse() {
-  KernelLockGuard lock;
+  HeapLockGuard lock(g_heap_lock);
   return g_heap.peak;
 }
 
 void* RawAlloc(size_t n) {
-  KernelLockGuard lock;
+  HeapLockGuard lock(g_heap_lock);
   size_t chunk_size = 0;
   unsigned char* payload = CoreAlloc(n, &chunk_size);
   if (!payload) return nullptr;
@@ -277,7 +306,7 @@ void* RawAlloc(size_t n) {
 
 void RawFree(void* p) {
   if (!p || !InArena(p)) return;
-  KernelLockGuard lock;
+  HeapLockGuard lock(g_heap_lock);
   CoreFree(static_cast<unsigned char*>(p));
 }
 
@@ -290,7 +319,7 @@ void* RawCalloc(size_t count, size_t size) {
 
 HEAP_INTERNAL size_t RawUsableSize(void* p) {
   if (!p || !InArena(p)) return 0;
-  KernelLockGuard lock;
+  HeapLockGuard lock(g_heap_lock);
   return SizeOf(static_cast<unsigned char*>(p) - kHead) - kHead;
 }
 

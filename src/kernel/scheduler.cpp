@@ -17,16 +17,16 @@ namespace {
 // The processor that task threads and interrupts pass between them. At any
 // moment it is held by the running task's thread, by one interrupt thread, or
 // by nobody (the running task waits on the operating system).
+using Grant = Baton;
 struct Processor {
   std::mutex mutex;
   Task* holder = nullptr;
   bool held_by_interrupt = false;
   int interrupts_waiting = 0;
-  std::counting_semaphore<1024> interrupt_grant{0};
+  Grant interrupt_grant;
 };
 
 Processor g_cpu;
-std::atomic<int> g_interrupts_waiting{0};
 std::atomic<Task*> g_running{nullptr};
 std::atomic<uint16_t> g_interrupt_depth{0};
 
@@ -43,27 +43,39 @@ thread_local Task* tl_task = nullptr;
 thread_local uint16_t tl_interrupt_depth = 0;
 
 // Under g_cpu.mutex: the processor goes to a waiting interrupt first, else to
-// the running task when its thread can take it, else it stays free.
-void HandOffLocked() {
+// the running task when its thread can take it, else it stays free. Returns
+// the grant to post once the mutex is released (null: nobody to wake). The
+// post is never made under the mutex: the thread it wakes often runs straight
+// to its own next hand-off, and would find the mutex still held by a thread
+// that sits in the wake-up system call, and sleep on it.
+Grant* HandOffLocked() {
   g_cpu.holder = nullptr;
   g_cpu.held_by_interrupt = false;
   if (g_cpu.interrupts_waiting > 0) {
     --g_cpu.interrupts_waiting;
-    g_interrupts_waiting.fetch_sub(1, std::memory_order_relaxed);
+    kernel_internal::interrupts_waiting.fetch_sub(1, std::memory_order_relaxed);
     g_cpu.held_by_interrupt = true;
-    g_cpu.interrupt_grant.release();
-    return;
+    return &g_cpu.interrupt_grant;
   }
   Task* running = g_running.load(std::memory_order_acquire);
   if (running && !running->in_os_wait) {
     g_cpu.holder = running;
-    running->grant.release();
+    return &running->grant;
   }
+  return nullptr;
+}
+
+void Post(Grant* grant) {
+  if (grant) grant->Post();
 }
 
 void HandOff() {
-  std::lock_guard<std::mutex> lock(g_cpu.mutex);
-  HandOffLocked();
+  Grant* next;
+  {
+    std::lock_guard<std::mutex> lock(g_cpu.mutex);
+    next = HandOffLocked();
+  }
+  Post(next);
 }
 
 bool TimingOn() { return DebugTrace::TaskTimingFlag() != 0; }
@@ -85,7 +97,7 @@ void SwitchFromRunning(Task* me, Task* next) {
   }
   KernelLock::Leave();
   HandOff();
-  me->grant.acquire();
+  me->grant.Wait();
 }
 
 // Joins the ready list; the ready head then runs at once when it outranks
@@ -114,7 +126,7 @@ void TaskExitHook(Task* me) {
 
 void TaskThreadMain(Task* task) {
   tl_task = task;
-  task->grant.acquire();
+  task->grant.Wait();
   task->entry(task->argument);
   TaskExitHook(task);
 }
@@ -123,15 +135,19 @@ void TaskThreadMain(Task* task) {
 
 namespace kernel_internal {
 
+std::atomic<int> interrupts_waiting{0};
+
 void SafePointBeforeLock() {
   Task* me = tl_task;
-  if (!me || g_interrupts_waiting.load(std::memory_order_acquire) == 0) return;
+  if (!me || !InterruptsWaiting()) return;
+  Grant* next;
   {
     std::lock_guard<std::mutex> lock(g_cpu.mutex);
     if (g_cpu.holder != me || g_cpu.interrupts_waiting == 0) return;
-    HandOffLocked();
+    next = HandOffLocked();
   }
-  me->grant.acquire();
+  Post(next);
+  me->grant.Wait();
 }
 
 }  // namespace kernel_internal
@@ -275,9 +291,9 @@ void EnterInterrupt() {
       g_cpu.held_by_interrupt = true;
     } else {
       ++g_cpu.interrupts_waiting;
-      g_interrupts_waiting.fetch_add(1, std::memory_order_release);
+      kernel_internal::interrupts_waiting.fetch_add(1, std::memory_order_release);
       lock.unlock();
-      g_cpu.interrupt_grant.acquire();
+      g_cpu.interrupt_grant.Wait();
     }
   }
   KernelLock::Enter();
@@ -363,9 +379,13 @@ void SampleTaskTime(uint32_t slot) {
 
 OsWaitScope::OsWaitScope() : task_(tl_task) {
   if (!task_) return;
-  std::lock_guard<std::mutex> lock(g_cpu.mutex);
-  task_->in_os_wait = true;
-  if (g_cpu.holder == task_) HandOffLocked();
+  Grant* next = nullptr;
+  {
+    std::lock_guard<std::mutex> lock(g_cpu.mutex);
+    task_->in_os_wait = true;
+    if (g_cpu.holder == task_) next = HandOffLocked();
+  }
+  Post(next);
 }
 
 OsWaitScope::~OsWaitScope() {
@@ -378,5 +398,5 @@ OsWaitScope::~OsWaitScope() {
       return;
     }
   }
-  task_->grant.acquire();
+  task_->grant.Wait();
 }

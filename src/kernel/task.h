@@ -14,7 +14,8 @@
 // kernel call, every operating-system wait (`OsWaitScope`), and `SafePoint`.
 
 #include <cstdint>
-#include <semaphore>
+
+#include "kernel/baton.h"
 
 enum class TaskState : uint32_t { Created = 0, Ready = 1, Running = 2, Blocked = 3, Sleeping = 4, Ended = 5 };
 enum class WaitReason : uint32_t { None = 0, Mailbox = 1, Mutex = 2, EventFlags = 3 };
@@ -48,7 +49,7 @@ class Task {
   const char* name = "";
 
   // Kernel-private: the baton of this task's thread.
-  std::counting_semaphore<1024> grant{0};
+  Baton grant;
   bool in_os_wait = false;  // guarded by the scheduler's own mutex
   TaskEntry entry = nullptr;
   uint32_t argument = 0;

@@ -521,6 +521,12 @@ int ShellMain(const ShellOptions& options) {
   // video is given up for a headless run.
   std::string sound_driver = sound::StartSystemOutput();
   if (sound_driver.empty()) std::printf("No sound device: sounds are dropped\n");
+  // With no display named, SDL is not asked for a window: its video drivers
+  // would each fail first and say so on standard error (the Wayland client's
+  // "XDG_RUNTIME_DIR is invalid" among them).
+  if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    return RunHeadless("neither DISPLAY nor WAYLAND_DISPLAY is set");
+  }
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return RunHeadless(SDL_GetError());
   std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   if (driver == "offscreen" || (driver == "dummy" && !std::getenv("SDL_VIDEODRIVER"))) {

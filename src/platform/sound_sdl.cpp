@@ -2,6 +2,10 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
 #include "platform/sound_convert.h"
 #include "platform/sound_queue.h"
 
@@ -32,13 +36,25 @@ SDL_AudioDeviceID OpenDevice() {
   return SDL_OpenAudioDevice(nullptr, 0, &want, &g_spec, 0);
 }
 
+// False on a host with neither a sound card nor a place where a sound server
+// could listen: SDL's drivers would only fill standard error with their
+// failures there (the ALSA library's lines) before the dummy driver is used.
+bool SoundDeviceMayExist() {
+  if (std::getenv("SDL_AUDIODRIVER") || std::getenv("XDG_RUNTIME_DIR") || std::getenv("PULSE_SERVER")) return true;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/snd", error)) {
+    if (entry.path().filename().string().rfind("pcm", 0) == 0) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 SoundOutput& SystemOutput() { return TheQueue(); }
 
 std::string StartSystemOutput() {
   if (g_device != 0) return g_driver;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) g_device = OpenDevice();
+  if (SoundDeviceMayExist() && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) g_device = OpenDevice();
   if (g_device == 0) {
     SDL_AudioQuit();
     if (SDL_AudioInit("dummy") == 0) g_device = OpenDevice();

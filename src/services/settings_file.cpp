@@ -1,5 +1,7 @@
 #include "services/settings_file.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -279,9 +281,47 @@ int LoadBank(const uint8_t* bank, uint32_t number, SettingsItems& items, LayoutT
   return static_cast<int>(number);
 }
 
-int NoValidBank() {
-  DbgPrintf("settings file: no valid bank, the store starts empty");
-  return -1;
+// Why a bank was not loaded.
+enum class BankFault { kNone, kErased, kCheck, kShort };
+
+BankFault Judge(const uint8_t* bank) {
+  if (CheckMatches(bank)) return BankFault::kNone;
+  bool erased = std::all_of(bank, bank + kBankBytes, [](uint8_t b) { return b == FlashFile::kErased; });
+  return erased ? BankFault::kErased : BankFault::kCheck;
+}
+
+const char* Why(BankFault fault) {
+  switch (fault) {
+    case BankFault::kErased:
+      return "erased";
+    case BankFault::kCheck:
+      return "damaged (check word wrong)";
+    case BankFault::kShort:
+      return "cut short";
+    case BankFault::kNone:
+      break;
+  }
+  return "valid";
+}
+
+// Says once, in the trace and on standard error, that the settings were
+// rolled back: a user whose newest settings are gone learns why. A file that
+// was never written (both banks erased) starts empty without a word to the
+// user. Each line fits a trace line.
+void ReportFallback(const BankFault (&faults)[kBankCount], int loaded) {
+  char line[DebugTrace::kLineBytes];
+  if (loaded > 0) {
+    std::snprintf(line, sizeof(line), "settings file: bank 0 is %s, the settings come from bank %d", Why(faults[0]),
+                  loaded);
+  } else if (faults[0] == BankFault::kErased && faults[1] == BankFault::kErased) {
+    DbgPrintf("settings file: no valid bank, the store starts empty");
+    return;
+  } else {
+    std::snprintf(line, sizeof(line), "settings file: bank 0 is %s, bank 1 is %s; the store starts empty",
+                  Why(faults[0]), Why(faults[1]));
+  }
+  DbgPrintf("%s", line);
+  std::fprintf(stderr, "%s\n", line);
 }
 
 // Both banks are written with three durable steps: a check word of 0 first
@@ -311,22 +351,29 @@ bool LevelMirror(FlashFile& flash) {
 }  // namespace
 
 int LoadImage(const uint8_t* file, size_t size, SettingsItems& items, LayoutTable& layout) {
-  for (uint32_t b = 0; b < kBankCount; ++b) {
+  BankFault faults[kBankCount] = {BankFault::kShort, BankFault::kShort};
+  int loaded = -1;
+  for (uint32_t b = 0; b < kBankCount && loaded < 0; ++b) {
     if (size < (b + 1) * kBankBytes) break;
     const uint8_t* bank = file + b * kBankBytes;
-    if (CheckMatches(bank)) return LoadBank(bank, b, items, layout);
+    faults[b] = Judge(bank);
+    if (faults[b] == BankFault::kNone) loaded = LoadBank(bank, b, items, layout);
   }
-  return NoValidBank();
+  if (loaded != 0) ReportFallback(faults, loaded);
+  return loaded;
 }
 
 int LoadStore(FlashFile& flash, SettingsItems& items, LayoutTable& layout) {
   std::vector<uint8_t> bank(kBankBytes);
-  for (uint32_t b = 0; b < kBankCount; ++b) {
-    if (flash.ReadAt(b * kBankBytes, bank.data(), kBankBytes) && CheckMatches(bank.data())) {
-      return LoadBank(bank.data(), b, items, layout);
-    }
+  BankFault faults[kBankCount] = {BankFault::kShort, BankFault::kShort};
+  int loaded = -1;
+  for (uint32_t b = 0; b < kBankCount && loaded < 0; ++b) {
+    if (!flash.ReadAt(b * kBankBytes, bank.data(), kBankBytes)) continue;
+    faults[b] = Judge(bank.data());
+    if (faults[b] == BankFault::kNone) loaded = LoadBank(bank.data(), b, items, layout);
   }
-  return NoValidBank();
+  if (loaded != 0) ReportFallback(faults, loaded);
+  return loaded;
 }
 
 int32_t SaveStore(FlashFile& flash, const SettingsItems& items, const LayoutTable& layout) {

@@ -90,6 +90,9 @@ struct ContentionCase {
   int next_claim_from;
 };
 
+// Tests are listed by the case's name, not by a dump of its bytes.
+void PrintTo(const ContentionCase& c, std::ostream* out) { *out << c.name; }
+
 class N2kClaimContention : public ::testing::TestWithParam<ContentionCase> {};
 
 TEST_P(N2kClaimContention, LowerNameKeepsTheAddress) {
@@ -188,6 +191,8 @@ struct CommandCase {
   int claim_from;  // -1: ignored
 };
 
+void PrintTo(const CommandCase& c, std::ostream* out) { *out << c.name; }
+
 class N2kCommandedAddress : public ::testing::TestWithParam<CommandCase> {};
 
 TEST_P(N2kCommandedAddress, MovesOnlyForOurExactNameAndAUsableAddress) {
@@ -276,6 +281,8 @@ struct AckCase {
   std::vector<uint8_t> request;
   std::vector<uint8_t> acknowledge;
 };
+
+void PrintTo(const AckCase& c, std::ostream* out) { *out << c.name; }
 
 class N2kGroupFunctionAck : public ::testing::TestWithParam<AckCase> {};
 

@@ -256,6 +256,9 @@ struct FilterCase {
   uint32_t pgn;  // as queued
 };
 
+// Tests are listed by the case's name, not by a dump of its bytes.
+void PrintTo(const FilterCase& c, std::ostream* out) { *out << c.name; }
+
 class N2kReceiveFilter : public ::testing::TestWithParam<FilterCase> {};
 
 TEST_P(N2kReceiveFilter, KeepsTableFramesForUsOrAll) {

@@ -168,6 +168,9 @@ const DecodeRow kRows[] = {
      {{76, 0, 1, 0.0}, {77, 0, 1, 40.0}, {75, 0, 1, 0.0}}, 0, 0},
 };
 
+// Tests are listed by the case's name, not by a dump of its bytes.
+void PrintTo(const DecodeRow& c, std::ostream* out) { *out << c.name; }
+
 class N2kDecodeTable : public ::testing::TestWithParam<DecodeRow> {};
 
 TEST_P(N2kDecodeTable, StoresTheValuesOfTheWireBytes) {

@@ -60,6 +60,9 @@ struct BuilderCase {
   std::vector<uint8_t> payload;
 };
 
+// Tests are listed by the case's name, not by a dump of its bytes.
+void PrintTo(const BuilderCase& c, std::ostream* out) { *out << c.name; }
+
 class N2kBuilders : public ::testing::TestWithParam<BuilderCase> {};
 
 TEST_P(N2kBuilders, SendExactIdentifierAndPayloadOnceTheAddressIsHeld) {

@@ -24,6 +24,9 @@ struct ChecksumCase {
   bool ok;
 };
 
+// Tests are listed by the case's name, not by a dump of its bytes.
+void PrintTo(const ChecksumCase& c, std::ostream* out) { *out << c.name; }
+
 class Nmea0183Checksum : public ::testing::TestWithParam<ChecksumCase> {};
 
 TEST_P(Nmea0183Checksum, AcceptsOnlyUpperCaseHexFollowedByCrLf) {
@@ -81,6 +84,8 @@ struct ClassifyCase {
   const char* sentence;
   int32_t type;
 };
+
+void PrintTo(const ClassifyCase& c, std::ostream* out) { *out << c.name; }
 
 class Nmea0183Classify : public ::testing::TestWithParam<ClassifyCase> {};
 

@@ -30,6 +30,9 @@ struct ParseCase {
   std::vector<uint8_t> data = {};
 };
 
+// Tests are listed by the case's name, not by a dump of its bytes.
+void PrintTo(const ParseCase& c, std::ostream* out) { *out << c.name; }
+
 class CandumpLineParse : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(CandumpLineParse, GivesFieldsOrAReason) {

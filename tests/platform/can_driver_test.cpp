@@ -164,6 +164,9 @@ struct HostileCase {
   uint8_t length;  // as delivered
 };
 
+// Tests are listed by the case's name, not by a dump of its bytes.
+void PrintTo(const HostileCase& c, std::ostream* out) { *out << c.name; }
+
 class CanHostileFrames : public ::testing::TestWithParam<HostileCase> {};
 
 TEST_P(CanHostileFrames, AreClampedOrDropped) {
@@ -353,6 +356,8 @@ int32_t ReadFrame(uint8_t channel = 0) {
 }
 
 uint8_t g_handle_out;
+
+void PrintTo(const MisuseCase& c, std::ostream* out) { *out << c.name; }
 
 class CanMisuse : public ::testing::TestWithParam<MisuseCase> {};
 

@@ -185,7 +185,14 @@ TEST(SettingsFileTest, AFullLayoutOfFifteenGroupsAndTwentyPagesSurvives) {
   EXPECT_EQ(Describe(loaded), Describe(store));
 }
 
-TEST(SettingsFileTest, ADamagedBankZeroLoadsBankOneAndTwoDamagedBanksNothing) {
+// Loads an image and returns what the load said on standard error.
+std::string LoadSaying(const Bytes& file, size_t size, SettingsStore& store, int* bank) {
+  testing::internal::CaptureStderr();
+  *bank = settings_file::LoadImage(file.data(), size, store.Items(), store.Layout());
+  return testing::internal::GetCapturedStderr();
+}
+
+TEST(SettingsFileTest, ADamagedBankZeroLoadsBankOneAndTwoDamagedBanksNothingAndTheUserIsTold) {
   Body newer;
   newer.U16(0).U32(1000).Record(1, 0, {0x11});
   Body older;
@@ -193,18 +200,57 @@ TEST(SettingsFileTest, ADamagedBankZeroLoadsBankOneAndTwoDamagedBanksNothing) {
   Bytes bank0 = newer.Bank();
   Bytes bank1 = older.Bank();
   bank0[9] ^= 0x01;  // inside the record's data
+  int bank = 0;
 
   SettingsStore from_mirror;
-  EXPECT_EQ(settings_file::LoadImage(File(bank0, bank1).data(), 2 * kBank, from_mirror.Items(), from_mirror.Layout()),
-            1);
+  DebugTrace::Clear();
+  EXPECT_EQ(LoadSaying(File(bank0, bank1), 2 * kBank, from_mirror, &bank),
+            "settings file: bank 0 is damaged (check word wrong), the settings come from bank 1\n");
+  EXPECT_EQ(bank, 1);
   EXPECT_EQ(Describe(from_mirror), "current group none\nitem 1 field 0: 22\n");
+  EXPECT_STREQ(DebugTrace::Line(0),
+               "settings file: bank 0 is damaged (check word wrong), the settings come from bank 1");
 
   bank1[kBank - 1] = 0xFE;  // the erased fill counts too
   SettingsStore empty;
   DebugTrace::Clear();
-  EXPECT_EQ(settings_file::LoadImage(File(bank0, bank1).data(), 2 * kBank, empty.Items(), empty.Layout()), -1);
+  const char* said =
+      "settings file: bank 0 is damaged (check word wrong), bank 1 is damaged (check word wrong); the store starts "
+      "empty";
+  EXPECT_EQ(LoadSaying(File(bank0, bank1), 2 * kBank, empty, &bank), std::string(said) + "\n");
+  EXPECT_EQ(bank, -1);
   EXPECT_EQ(Describe(empty), "current group none\n");
-  EXPECT_STREQ(DebugTrace::Line(0), "settings file: no valid bank, the store starts empty");
+  EXPECT_STREQ(DebugTrace::Line(0), said);
+}
+
+TEST(SettingsFileTest, WhatTheUserIsToldNamesTheBankAndWhy) {
+  Body body;
+  body.U16(0).U32(1000).Record(1, 0, {0x33});
+  Bytes valid = body.Bank();
+  Bytes erased(kBank, 0xFF);
+  Bytes damaged = valid;
+  damaged[0] ^= 0x10;  // the check word itself
+  struct Case {
+    Bytes file;
+    size_t size;
+    int bank;
+    const char* said;  // on standard error, without the line end
+  };
+  const Case cases[] = {
+      {File(valid, erased), 2 * kBank, 0, ""},
+      {File(erased, valid), 2 * kBank, 1, "settings file: bank 0 is erased, the settings come from bank 1"},
+      {File(erased, erased), 2 * kBank, -1, ""},  // never written: nothing rolled back
+      {File(damaged, valid), kBank + 100, -1,
+       "settings file: bank 0 is damaged (check word wrong), bank 1 is cut short; the store starts empty"},
+      {File(erased, valid), kBank + 100, -1, "settings file: bank 0 is erased, bank 1 is cut short; the store starts empty"},
+  };
+  for (const Case& c : cases) {
+    SettingsStore store;
+    int bank = 0;
+    std::string said = LoadSaying(c.file, c.size, store, &bank);
+    EXPECT_EQ(bank, c.bank) << c.said;
+    EXPECT_EQ(said, *c.said ? std::string(c.said) + "\n" : "") << c.said;
+  }
 }
 
 TEST(SettingsFileTest, AMissingFileIsCreatedErasedAndTheStoreStartsEmpty) {
