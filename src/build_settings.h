@@ -44,6 +44,10 @@ inline constexpr uint8_t kProductByte = 0x2C;
 // devices hold the same); never written to a log, the trace or the screen.
 inline constexpr uint32_t kSerialNumberGuardA = 0x5A3C96E1;
 inline constexpr uint32_t kSerialNumberGuardB = 0xC3A5E70F;
+// The two-byte pattern of the service port's loopback frame (command 4), sent
+// by the factory serial-port test and compared by the service receiver;
+// never written to a log, the trace or the screen.
+inline constexpr uint16_t kSerialLoopbackPattern = 0x6B1D;
 
 // The access key sequences of two hidden pages, typed into a message box
 // (firmware key codes, each list ended by 19): the first list opens

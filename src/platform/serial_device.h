@@ -53,3 +53,9 @@ using SerialDeviceFactory = std::function<std::unique_ptr<SerialDevice>(uint16_t
 bool IsSupportedSerialRate(uint32_t rate);
 
 std::unique_ptr<SerialDevice> MakeTermiosSerialDevice(uint16_t index);
+
+// A device on a terminal descriptor opened elsewhere (a pseudo-terminal's
+// far end that a script holds), made non-blocking and then owned; its line
+// settings are left alone and `SetRate` programs nothing (both ends of a
+// pseudo-terminal share one setting). Null when `fd` is no terminal.
+std::unique_ptr<SerialDevice> AdoptTermiosDescriptor(int fd);

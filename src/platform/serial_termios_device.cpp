@@ -54,8 +54,18 @@ class TermiosSerialDevice : public SerialDevice {
  public:
   explicit TermiosSerialDevice(uint16_t index) : index_(index) {}
 
+  // Drives a terminal opened elsewhere, leaving its line settings alone.
+  struct Adopted {};
+  TermiosSerialDevice(Adopted, int fd) : index_(0), fd_(fd), adopted_(true) {
+    fcntl(fd_, F_SETFL, fcntl(fd_, F_GETFL) | O_NONBLOCK);
+  }
+
   ~TermiosSerialDevice() override {
     if (fd_ < 0) return;
+    if (adopted_) {
+      close(fd_);
+      return;
+    }
     // The exclusive mark outlives our descriptor while others (a
     // pseudo-terminal's master) keep the terminal, and would bar our own
     // next open.
@@ -64,6 +74,7 @@ class TermiosSerialDevice : public SerialDevice {
   }
 
   bool Open(const std::string& path) override {
+    if (adopted_) return fd_ >= 0;
     // No controlling terminal: a hang-up of the line must not signal the
     // whole program.
     fd_ = open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
@@ -84,6 +95,7 @@ class TermiosSerialDevice : public SerialDevice {
 
   bool SetRate(uint32_t rate) override {
     rate_ = rate;
+    if (adopted_) return true;
     if (const StandardRate* standard = FindStandardRate(rate)) {
       termios settings;
       if (tcgetattr(fd_, &settings) != 0) return false;
@@ -170,6 +182,7 @@ class TermiosSerialDevice : public SerialDevice {
 
   uint16_t index_;
   int fd_ = -1;
+  bool adopted_ = false;
   uint32_t rate_ = 0;
   Clock::time_point drain_deadline_{};
 };
@@ -180,4 +193,10 @@ bool IsSupportedSerialRate(uint32_t rate) { return FindStandardRate(rate) != nul
 
 std::unique_ptr<SerialDevice> MakeTermiosSerialDevice(uint16_t index) {
   return std::make_unique<TermiosSerialDevice>(index);
+}
+
+std::unique_ptr<SerialDevice> AdoptTermiosDescriptor(int fd) {
+  termios settings;
+  if (fd < 0 || tcgetattr(fd, &settings) != 0) return nullptr;
+  return std::make_unique<TermiosSerialDevice>(TermiosSerialDevice::Adopted{}, fd);
 }

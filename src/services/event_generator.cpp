@@ -406,6 +406,7 @@ void EventGeneratorTask(uint32_t) {
   Mailbox mailbox;
   generator.SetOwnMailbox(mailbox.Address());
   generator.Init(mailbox.Address());
+  generator.OpenServicePortAtStart();
   ComponentRegistry::Subscribe(kComponentEventGenerator, ComponentRegistry::kServerPriority, mailbox.Address(),
                                {1, 0});
   for (;;) {

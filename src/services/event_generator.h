@@ -18,6 +18,7 @@
 #include "servers/audio_settings.h"
 #include "services/component_proxy.h"
 #include "services/event_generator_demo_cycle.h"
+#include "services/service_port.h"
 
 enum EventGeneratorMsg : uint16_t {
   kTimerExpired = 0,
@@ -152,6 +153,28 @@ class EventGenerator {
   DeviceManager& Devices() { return device_manager_; }
   InternalSensors& Sensors() { return internal_sensors_; }
 
+  // The service port (event_generator_service_port.cpp). Closes the port,
+  // opens it again at `baud` with the service protocol as its receiver, and
+  // resets the loopback flag and the transfer state. Called from a task,
+  // without the KernelLock.
+  void OpenServicePort(uint32_t baud, int16_t port);
+  // Closes the port only.
+  void CloseServicePort(int16_t port);
+  // Opens port 1 at 115200 baud once as the task starts; stands in for the
+  // start-up handshake with the servers, which will reopen it on every
+  // readiness notice.
+  void OpenServicePortAtStart();
+  // The receive callback of the service port (context: the EventGenerator).
+  static void OnServicePortBytes(const uint8_t* bytes, uint32_t length, void* context);
+  // The serial number (memory only, 0 at start) and whether anything set it.
+  uint64_t SerialNumber();
+  bool SerialNumberSet();
+  void SetSerialNumber(uint64_t number);
+  // Set by a loopback frame that came back; the factory serial-port test
+  // clears it before it sends one.
+  bool LoopbackFlag();
+  void ClearLoopbackFlag();
+
  private:
   EventGenerator() = default;
   void AddTimer(uint32_t key, uint32_t period, uint32_t ms, const MailboxAddress& target);
@@ -188,6 +211,7 @@ class EventGenerator {
   uint16_t delayed_event_tag_ = 0;
   uint8_t delayed_event_pending_ = 0;
   int16_t subscriber_count_ = 0;
+  ServicePort service_port_;
 };
 
 class EventGeneratorProxy : public ComponentProxy {
