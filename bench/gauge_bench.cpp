@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "floor_ratio.h"
 #include "graphics/builtin_images.h"
 #include "graphics/display_api.h"
 #include "graphics/graphics_port.h"
@@ -107,4 +108,12 @@ BENCHMARK(BM_ProgressBarDraw)->DenseRange(0, 2);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return RunBenchmarksWithRatios(argc, argv,
+                                 {{"BM_DialDrawOneNeedle/0", "BM_DialCopyFloor", 0},
+                                  {"BM_DialDrawOneNeedle/1", "BM_DialCopyFloor", 0},
+                                  {"BM_DialDrawOneNeedle/2", "BM_DialCopyFloor", 0},
+                                  {"BM_DialDrawOneNeedle/3", "BM_DialCopyFloor", 0},
+                                  {"BM_DialDrawOneNeedle/4", "BM_DialCopyFloor", 0},
+                                  {"BM_DialDrawThreeNeedles", "BM_DialCopyFloor", 0}});
+}

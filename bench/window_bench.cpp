@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "floor_ratio.h"
 #include "graphics/builtin_images.h"
 #include "graphics/display_api.h"
 #include "services/event_generator.h"
@@ -181,4 +182,9 @@ BENCHMARK(BM_FortyFiveLockedVirtualCalls);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return RunBenchmarksWithRatios(argc, argv,
+                                 {{"BM_WindowDrawEvent", "BM_WindowWidgetsDrawn", 1.15},
+                                  {"BM_WindowDispatchedDrawEvent", "BM_WindowDrawEvent", 1.05},
+                                  {"BM_RaiseEventTo45Windows", "BM_FortyFiveLockedVirtualCalls", 1.5}});
+}
