@@ -3,6 +3,7 @@
 // iteration's mail is taken back. Target: the tick within 1.5x of the post.
 #include <benchmark/benchmark.h>
 
+#include "floor_ratio.h"
 #include "kernel/mailbox.h"
 #include "kernel/mailbox_registry.h"
 #include "sonar/sonar.h"
@@ -46,4 +47,6 @@ BENCHMARK(BM_BarePost);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return RunBenchmarksWithRatios(argc, argv, {{"BM_SonarTick", "BM_BarePost", 1.5}});
+}
