@@ -15,6 +15,7 @@
 #include "graphics/test_card.h"
 #include "graphics/text_sheets.h"
 #include "nmea/data/data_item_text_sheet.h"
+#include "nmea/data/overlay_sheet.h"
 #include "platform/lcd_panel.h"
 #include "platform/png_file.h"
 #include "widgets/entry_sheets.h"
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
       {"category_pickers.png", &DrawCategoryPickerSheet},
       {"option_selectors.png", &DrawOptionSelectorSheet},
       {"text_boxes.png", &DrawTextBoxSheet},
+      {"overlays.png", &DrawOverlaySheet},
   };
   uint32_t size = PackSize(lcd::kWidth, lcd::kHeight);
   int32_t kind = kSurfaceOwn;
