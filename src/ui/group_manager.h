@@ -1,9 +1,28 @@
 #pragma once
-// The first, small form of `GroupManager` (component 11): the task, its test
-// mode, and the power-off request that ends the program. Windows, popups,
-// keys and redraws come with the window system.
+// `GroupManager` (component 11): the task that owns the screen. It holds the
+// base windows of the page on show and the popup stack above them, queues
+// keys and timers behind the mail, coalesces redraw requests and draws the
+// frames that go to the display.
+//
+// The task loop is split so that tests can drive it by hand on the manual
+// clock: `Start` (mailbox and registrations), `Dispatch` (one mail) and
+// `IdleStep` (one queued key or timer, and the redraw decisions).
 
 #include <cstdint>
+
+#include "foundation/ref_ptr.h"
+#include "foundation/string.h"
+#include "graphics/graphics_port.h"
+#include "graphics/surface_handle.h"
+#include "kernel/mail.h"
+#include "kernel/mailbox_address.h"
+#include "nmea/data_source_key.h"
+#include "servers/audio_settings.h"
+#include "ui/window_id.h"
+#include "widgets/progress_bar.h"
+
+class Window;
+
 
 // The mails GroupManager serves (component 11); ui/group_manager_mails.h
 // holds their classes.
@@ -35,17 +54,214 @@ enum GroupManagerMsg : uint16_t {
   kGroupManagerRestart = 24,
 };
 
-namespace GroupManager {
+// The window of a base slot or popup as the page factory made it.
+struct PageHandle {
+  uint8_t failed = 0;  // the factory could not make the page
+  CountedPtr<Window> window;
+  WindowId id;
+};
 
-// The factory test mode chosen on the command line (0 none, 1 "TEST",
-// 2 "LCDTEST", 3 "TUNINGTEST").
-void SetTestMode(uint8_t mode);
-uint8_t TestMode();
+// One key repeat a window asked for (kept per slot; used by key handling).
+struct KeyRepeatEntry {
+  uint32_t key_code = 0;
+  uint32_t period_ms = 0;
+  RefPtr<KeyRepeatEntry> next;
+  RefPtr<KeyRepeatEntry> prev;
+};
 
-// What happens on power-off: settings saved, sound stopped, program ended.
-void PowerOffSequence();
+// One base window or popup.
+struct GroupManagerWindowSlot {
+  RefPtr<PageHandle> handle;
+  uint32_t group = 0;
+  uint32_t id = 0;
+  uint16_t width = 0, height = 0, x = 0, y = 0;
+  DataSourceKey options{0xFFFFFFFF, 255, 79, 0};
+  uint8_t focusable = 0;
+  uint8_t selectable = 0;
+  uint8_t opaque = 0;
+  uint8_t empty = 0;
+  uint8_t visible = 0;
+  uint8_t needs_redraw = 0;
+  uint8_t multi_key = 0;
+  int32_t repeat_count = 0;
+  RefPtr<KeyRepeatEntry> repeat_head;
+  RefPtr<KeyRepeatEntry> repeat_tail;
 
-}  // namespace GroupManager
+  bool HasWindow() const;
+};
+
+class GroupManager {
+ public:
+  static constexpr int kMaxBase = 30;
+  static constexpr int kMaxPopups = 15;
+  static constexpr uint16_t kNone = 0xFFFF;
+  static constexpr uint16_t kLastFrame = 65534;
+
+  // The unit's one GroupManager, which the task runs.
+  static GroupManager& Instance();
+
+  GroupManager();
+  virtual ~GroupManager();
+  GroupManager(const GroupManager&) = delete;
+  GroupManager& operator=(const GroupManager&) = delete;
+
+  // The factory test mode chosen on the command line (0 none, 1 "TEST",
+  // 2 "LCDTEST", 3 "TUNINGTEST").
+  static void SetTestMode(uint8_t mode);
+  static uint8_t TestMode();
+  // What happens on power-off: settings saved, sound stopped, program ended.
+  static void PowerOffSequence();
+  // The debug overlay of the Internal System Information page's switch.
+  static void SetDebugDisplay(uint8_t on);
+  static uint8_t DebugDisplay();
+  // The build flag: the build text begins like a debug build's.
+  static uint8_t BuildFlag();
+
+  // ---- task ----
+  // Keeps the task's mailbox, watches for the servers it needs and becomes
+  // the provider of component 11.
+  void Start(const MailboxAddress& own);
+  // One mail, by component and id; anything it does not serve is ignored.
+  void Dispatch(const Mail& mail);
+  // One queued key or timer and the redraw decisions: true when nothing was
+  // queued.
+  bool IdleStep();
+
+  // ---- windows and popups ----
+  void ShowPage(uint32_t mode, uint32_t window);
+  void PlaceWindow(const uint32_t key[2], uint32_t position, uint32_t size, const DataSourceKey& options,
+                   GroupManagerWindowSlot* slot);
+  void CreatePage(GroupManagerWindowSlot* slot, const RefPtr<PageHandle>& handle, const uint32_t key[2],
+                  const DataSourceKey& options);
+  void ActivateWindow(int16_t index, uint32_t event);
+  void OpenPopup(const uint32_t key[2]);
+  void OpenPopupWithOptions(const uint32_t key[2], const DataSourceKey& options);
+  void OpenPopupWindow(const uint32_t key[2], const CountedPtr<Window>& window, const WindowId& id, uint8_t opaque);
+  void ClosePopup(const uint32_t key[2]);
+  void CloseAllPopups();
+  void SetPopupOption(const uint32_t key[2], uint8_t value);
+  void SetAllPopupsOption(uint8_t value);
+  void CycleActiveWindow();
+  int16_t CountFocusable() const;
+  int16_t CountSelectable() const;
+  int16_t GetActiveWindowIndex() const { return active_ == kNone ? -1 : static_cast<int16_t>(active_); }
+
+  // ---- redraw and frames ----
+  void RequestRedraw(uint32_t level);
+  void InvalidateWindow(const WindowId& id, int32_t level);
+  void Redraw();
+  void ApplyDisplaySettings();
+  void DrawFrame();
+  void DrawWindows();
+  void DrawProgressBanner();
+  void InitGraphics();
+  void SetupColours();
+  void ShowProgress(int32_t value, int32_t unused);
+  void SetProgressText(const String& text);
+  // The frame counter's value, then the counter moves on (0 after 65534).
+  uint16_t NextFrame();
+
+  // ---- rebuild ----
+  void Restart();
+  void ReloadLayout();
+  void NotifyAll();
+  void LoadSettings();
+
+  // ---- keys, timers and sounds ----
+  // Keys reach these from the queue, one per idle step.
+  virtual void OnKeyDown(uint32_t key);
+  virtual void OnKeyUp(uint32_t key);
+  void OnTimer(uint16_t tag);
+  virtual void Beep();
+  void SetAudioSettings(const AudioSettings& settings) { audio_ = settings; }
+  void SetPopupHelp(uint8_t on) { popup_help_ = on; }
+
+  // ---- what tests and tools read ----
+  int16_t BaseCount() const { return base_count_; }
+  int16_t PopupCount() const { return popup_count_; }
+  const GroupManagerWindowSlot& Base(int i) const { return base_[i]; }
+  const GroupManagerWindowSlot& Popup(int i) const { return popups_[i]; }
+  uint16_t ActiveIndex() const { return active_; }
+  int32_t PendingLevel() const { return pending_level_; }
+  uint8_t RedrawPending() const { return redraw_pending_; }
+  uint8_t FullRedraw() const { return full_redraw_; }
+  uint16_t FrameCounter() const { return frame_counter_; }
+  uint16_t FrameTag() const { return frame_tag_; }
+  int32_t QueuedCount() const { return queue_.Count(); }
+  uint32_t Language() const { return language_; }
+  uint8_t PopupHelp() const { return popup_help_; }
+  const AudioSettings& Audio() const { return audio_; }
+  const RefPtr<GraphicsPort>& Port() const { return port_; }
+  const SurfaceHandle& Surface() const { return surface_; }
+  MailboxAddress Own() const { return own_; }
+  uint8_t BuiltOnce() const { return built_once_; }
+  // Frames drawn (tests count them; the unit never reads it).
+  uint32_t FramesDrawn() const { return frames_drawn_; }
+  void SetCurrent(uint32_t mode, uint32_t window) {
+    current_mode_ = mode;
+    current_window_ = window;
+  }
+
+ protected:
+  void OnServerReady(uint32_t server);
+  void Deliver(GroupManagerWindowSlot& slot, uint32_t event);
+  void RemovePopup(int index);
+  // Chooses a popup slot by the alarm rules: -1 when the stack is full.
+  int TakePopupSlot(uint32_t group, bool remember_backlight);
+  void ClearBaseWindows();
+  void ScheduleRedraw();
+  void RestoreBacklight();
+  void DrawBatteryBanner();
+  void DrawDebugOverlay();
+
+  MailboxAddress own_{0xFFFF, 0};
+  uint8_t started_ = 0;
+  uint32_t language_ = 0;
+  uint32_t current_window_ = 0;
+  uint32_t current_mode_ = 0;
+  int16_t base_count_ = 0;
+  GroupManagerWindowSlot base_[kMaxBase];
+  int16_t popup_count_ = 0;
+  GroupManagerWindowSlot popups_[kMaxPopups];
+  RefPtr<GraphicsPort> port_;
+  uint8_t rebuild_requested_ = 0;
+  uint8_t mode_server_ready_ = 1;
+  uint8_t data_storage_ready_ = 1;
+  uint16_t active_ = kNone;
+  uint8_t selecting_ = 0;
+  uint8_t blink_phase_ = 0;
+  uint16_t saved_active_ = kNone;
+  SurfaceHandle surface_;
+  uint8_t help_shown_ = 0;
+  uint8_t popup_help_ = 1;
+  uint32_t repeat_period_ = 500;
+  uint16_t frame_tag_ = 0;  // the frame redraw timer's tag
+  uint16_t frame_counter_ = 0;
+  AudioSettings audio_;
+  MailQueue queue_;
+  uint8_t power_off_requested_ = 0;
+  uint8_t saved_backlight_ = 0;
+  int32_t pending_level_ = 0;
+  uint8_t redraw_pending_ = 0;
+  uint8_t timer_running_ = 0;
+  uint8_t full_redraw_ = 1;
+  uint8_t covered_ = 1;
+  uint8_t settings_changed_ = 0;
+  uint8_t built_once_ = 0;
+  uint8_t rebuild_allowed_ = 1;
+  uint8_t menu_proxy_ = 0;  // MenuServer has announced itself
+  String progress_text_;
+  int16_t progress_x1_ = 0, progress_y1_ = 0, progress_x2_ = 0, progress_y2_ = 0;
+  RefPtr<ProgressBar> progress_bar_;
+  uint32_t frames_drawn_ = 0;
+  uint32_t last_frame_ms_ = 0;
+};
+
+// The rewrite of the stored default layout (clear 1: from scratch). Until
+// the default layout exists it runs what was installed, if anything.
+using LayoutRewriter = void (*)(uint8_t clear);
+void SetLayoutRewriter(LayoutRewriter rewriter);
+void SonarLayoutRewrite(uint8_t clear);
 
 // Entry of the "GroupManager" task.
 void GroupManagerTask(uint32_t argument);

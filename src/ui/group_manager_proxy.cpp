@@ -58,13 +58,19 @@ void GroupManagerProxy::SetWindowFlag(const uint32_t key[2], uint8_t value) {
   Post(MakeRef<SetWindowFlagMail>(key, value));
 }
 
-void GroupManagerProxy::SetPopupHelp(uint8_t on) { Post(MakeRef<SetPopupHelpMail>(on)); }
+void GroupManagerProxy::SetPopupHelp(uint8_t on) {
+  StorePopupHelp(on);
+  Post(MakeRef<SetPopupHelpMail>(on));
+}
 
 void GroupManagerProxy::SelectionKey(uint32_t event) { Post(MakeRef<SelectionKeyMail>(event)); }
 
 void GroupManagerProxy::PowerOff() { Post(Bare(kGroupManagerPowerOff)); }
 
-void GroupManagerProxy::SetLayoutSet(uint32_t language) { Post(MakeRef<SetLayoutSetMail>(language)); }
+void GroupManagerProxy::SetLayoutSet(uint32_t language) {
+  StoreLayoutSet(language);
+  Post(MakeRef<SetLayoutSetMail>(language));
+}
 
 void GroupManagerProxy::ConfirmSound() { Post(Bare(kGroupManagerConfirmSound)); }
 

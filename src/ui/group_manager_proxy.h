@@ -7,6 +7,7 @@
 // `key` arguments are page keys {group, id}.
 
 #include "foundation/ref_ptr.h"
+#include "foundation/string.h"
 #include "nmea/data_source_key.h"
 #include "servers/audio_settings.h"
 #include "services/component_proxy.h"
@@ -50,4 +51,18 @@ class GroupManagerProxy : public ComponentProxy {
   void CycleActiveWindow();              // 22
   void InvalidateWindow(const WindowId& id, int32_t level);  // 23
   void Restart();                        // 24
+
+  // The stored settings GroupManager reads at every rebuild: the popup help
+  // (item 44, default 1) and the layout language (item 64, 0..10, default
+  // 0). The setters store, then send 17 or 20; a missing or unusable value
+  // reads as its default, which is written back.
+  static void GetPopupHelp(uint8_t* on);
+  static void GetLayoutSet(uint32_t* language);
+  static void StorePopupHelp(uint8_t on);
+  static void StoreLayoutSet(uint32_t language);
+  // The progress banner, called directly rather than by mail.
+  static void ShowProgress(int32_t value, int32_t unused);
+  static void SetProgressText(const String* text);
+  // The focused base window's index, -1 when none.
+  static int16_t GetActiveWindowIndex();
 };

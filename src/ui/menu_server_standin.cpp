@@ -18,6 +18,7 @@ void RegisterWindow(const uint32_t key[2], int16_t priority) {
 void PushMenu(uint32_t menu) { MenuServerStandIn::Calls().pushed.push_back(menu); }
 
 void CloseAll() { ++MenuServerStandIn::Calls().close_all; }
+void ClearRegistered() { MenuServerStandIn::Calls().registered.clear(); }
 
 }  // namespace MenuServer
 

@@ -19,6 +19,8 @@ void RegisterWindow(const uint32_t key[2], int16_t priority);
 void PushMenu(uint32_t menu);
 // Closes every open menu.
 void CloseAll();
+// Forgets every registered row.
+void ClearRegistered();
 
 }  // namespace MenuServer
 
