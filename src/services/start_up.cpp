@@ -25,6 +25,7 @@
 #include "sonar/sonar.h"
 #include "ui/group_manager.h"
 #include "ui/key_server.h"
+#include "ui/menu_server.h"
 #include "widgets/position_entry.h"
 
 volatile uint8_t IdleRanFlag = 0;
@@ -65,7 +66,7 @@ constexpr TaskTableEntry kTaskTable[] = {
     {70, nullptr, &TestsTask, 0, 0, "Tests"},
     {180, nullptr, &GraphicsTask, 0, 0, "Graphics"},
     {160, &DataStorageTask, nullptr, kTaskStackBase, 4608, "DataStorage"},
-    {150, nullptr, &PlaceholderServer<kComponentMenuServer, 1>, 0, 0, "MenuServer"},
+    {150, nullptr, &MenuServerEntry, 0, 0, "MenuServer"},
     {150, nullptr, &PlaceholderServer<kComponentModeServer, 1>, 0, 0, "ModeServer"},
     {140, &EventGeneratorTask, nullptr, kTaskStackBase, 12000, "EventGenerator"},
     {130, nullptr, &PlaceholderServer<kComponentAlarms, 1>, 0, 0, "Alarms"},

@@ -17,7 +17,7 @@
 #include "ui/group_manager_mails.h"
 #include "ui/group_manager_proxy.h"
 #include "ui/key_server.h"
-#include "ui/menu_server_standin.h"
+#include "ui/menu_server.h"
 #include "ui/page_factory.h"
 #include "ui/sonar_layout.h"
 #include "ui/window.h"

@@ -48,6 +48,7 @@ class MessageBox : public Window {
 
   // The laid-out state, read by tests.
   const String& Text() const { return text_; }
+  uint32_t Icon() const { return icon_; }
   int32_t Font() const { return font_; }
   uint16_t ButtonNumber(int index) const { return button_numbers_[index]; }
 

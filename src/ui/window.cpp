@@ -4,7 +4,8 @@
 #include "sonar/sonar_chart_pane_standin.h"
 #include "ui/alarms_standin.h"
 #include "ui/group_manager_proxy.h"
-#include "ui/menu_server_standin.h"
+#include "ui/menu_server.h"
+#include "ui/message_box.h"
 #include "ui/resize_mode.h"
 #include "ui/sonar_layout.h"
 #include "widgets/control.h"
@@ -192,11 +193,12 @@ void Window::ShowServiceNotice() {
     text.AppendInt(static_cast<int32_t>(code));
   }
   for (int i = 0; i < 4; ++i) notice.codes[i] = 0;
-  const String no_buttons[4];
-  OpenMessageBox(RefPtr<Window>(this), String("Yikes"), text, kServiceNoticeIcon, 0, 1, 0, no_buttons);
+  const String none;
+  MakeDialog<MessageBox>(RefPtr<Window>(this), String("Yikes"), text, kServiceNoticeIcon, 0, 1, 0, none, none, none,
+                         none, 0);
 }
 
-void Window::OpenMenu(uint32_t menu) { MenuServer::PushMenu(menu); }
+void Window::OpenMenu(uint32_t menu) { MenuServerProxy(owner).PushMenu(menu); }
 
 void Window::DismissChain(uint8_t base) {
   if (base) {
@@ -208,7 +210,7 @@ void Window::DismissChain(uint8_t base) {
     WindowLock lock(ancestor->mutex);
     ancestor->Dismiss();
   }
-  MenuServer::CloseAll();
+  MenuServerProxy(owner).CloseAll();
 }
 
 // The "Adjust Zone Alarm" popup sets chart 0's zone-alarm-adjusting flag
@@ -218,7 +220,7 @@ void Window::ClearChartOptionAndCloseAll() {
   SonarChartPane::LoadDisplayOptions(owner, 0, &options);
   options.flags &= static_cast<uint16_t>(~kZoneAlarmAdjusting);
   SonarChartPane::SaveDisplayOptions(owner, 0, &options);
-  MenuServer::CloseAll();
+  MenuServerProxy(owner).CloseAll();
   GroupManagerProxy().CloseAllPopups();
 }
 

@@ -4,7 +4,7 @@
 
 #include "build_settings.h"
 #include "ui/group_manager_proxy.h"
-#include "ui/menu_server_standin.h"
+#include "ui/menu_server.h"
 #include "ui/resize_mode.h"
 #include "ui/window.h"
 #include "widgets/control.h"
@@ -171,7 +171,7 @@ void Window::HandleEvent(uint32_t event, int32_t, uint32_t) {
       break;
     case kEventAnnounceActive:
       OnBecomeActive();
-      if (CanAdjustSplit()) MenuServer::RegisterWindow(kResizeRowKey, kResizeRowPriority);
+      if (CanAdjustSplit()) MenuServerProxy(owner).RegisterWindow(kResizeRowKey, kResizeRowPriority);
       break;
     case kEventSettingsChanged:
       OnActivate();
@@ -368,7 +368,7 @@ void Window::OnKeyMenu(uint8_t pressed) {
     return;
   }
   if (pages_popup) GroupManagerProxy().ClosePopup(kPagesPopupKey);
-  MenuServer::PushMenu(kContextMenu);
+  MenuServerProxy(owner).PushMenu(kContextMenu);
 }
 
 void Window::OnKeyWaypoint(uint8_t pressed) {

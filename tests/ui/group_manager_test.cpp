@@ -20,7 +20,7 @@
 #include "ui/group_manager_mails.h"
 #include "ui/group_manager_proxy.h"
 #include "ui/key_server.h"
-#include "ui/menu_server_standin.h"
+#include "ui/menu_server.h"
 #include "ui/page_factory.h"
 #include "ui/window.h"
 
@@ -79,7 +79,7 @@ class GroupManagerTest : public ::testing::Test {
     AddPageClass({2, 1, 99, false, false, MakeRecorder});
     AddPageClass({3, 1, 99, false, false, MakeRecorder});
     DataStorage::ClearGroups();
-    MenuServerStandIn::Calls().Clear();
+    MenuServer::ClearRegistered();
     g_log.clear();
     g_rewrites = 0;
     SetLayoutRewriter(nullptr);
@@ -371,10 +371,16 @@ TEST_F(GroupManagerTest, RestartRegistersTheCustomizeRowOnlyWhenAllThreeHold) {
     TestManager gm;
     if (c.menu_server) gm.Dispatch(ProviderNotice(kProviderChanged, kComponentMenuServer, {1, 1}, {1, 0}));
     gm.ShowPage(kMode, kPage);
-    MenuServerStandIn::Calls().Clear();
+    MenuServer::ClearRegistered();
+    const uint32_t stale[2] = {4, 5};
+    MenuServer::RegisterWindow(stale, 1);
     gm.Restart();
     bool found = false;
-    for (const auto& r : MenuServerStandIn::Calls().registered) found |= r.group == 4 && r.id == 17 && r.priority == 32767;
+    RefPtr<MenuEntry> row;
+    for (MenuServer::NextEntry(&row, nullptr); row; MenuServer::NextEntry(&row, row)) {
+      EXPECT_NE(row->id, 5u) << "the list is cleared first";
+      found |= row->group == 4 && row->id == 17 && row->priority == 32767;
+    }
     EXPECT_EQ(found, c.registered) << int(c.record_a) << c.selectable << c.menu_server;
   }
   const uint32_t item = 26;

@@ -45,10 +45,15 @@ GroupManagerMails::GroupManagerMails() {
   ComponentRegistry::Subscribe(kComponentGroupManager, ComponentRegistry::kServerPriority, box_.Address(), {1, 0});
 }
 
-std::vector<std::string> GroupManagerMails::Take() {
+std::vector<std::string> GroupManagerMails::Take(std::vector<RefPtr<Window>>* pushed) {
   std::vector<std::string> texts;
   RefPtr<Mail> mail;
-  while (box_.Take(&mail) == 0 && mail) texts.push_back(Describe(*mail));
+  while (box_.Take(&mail) == 0 && mail) {
+    texts.push_back(Describe(*mail));
+    if (pushed && mail->message_id == kGroupManagerOpenPopupWindow) {
+      pushed->push_back(RefPtr<Window>(static_cast<const OpenPopupWindowMail&>(*mail).window.get()));
+    }
+  }
   return texts;
 }
 

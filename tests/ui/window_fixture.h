@@ -29,11 +29,12 @@ struct Key {
   const uint32_t* get() const { return &group; }
 };
 
-// The mails sent to component 11 since the last call, as texts.
+// The mails sent to component 11 since the last call, as texts; the windows
+// that mails 4 push go to *pushed when it is given.
 class GroupManagerMails {
  public:
   GroupManagerMails();
-  std::vector<std::string> Take();
+  std::vector<std::string> Take(std::vector<RefPtr<Window>>* pushed = nullptr);
 
  private:
   Mailbox box_;

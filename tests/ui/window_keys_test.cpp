@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "build_settings.h"
-#include "ui/menu_server_standin.h"
+#include "ui/menu_server.h"
 #include "ui/resize_mode.h"
 #include "ui/split_resize_standin.h"
 #include "ui/window_fixture.h"
@@ -42,7 +42,8 @@ class KeysTest : public ::testing::Test {
   void SetUp() override {
     resizeMode = 0;
     SplitResizeStandIn::Calls().Clear();
-    MenuServerStandIn::Calls().Clear();
+    MenuServer::ClearStack();
+    MenuServer::ClearRegistered();
   }
 
   RefPtr<TestWindow> Make(Key key) { return bench_.Make(key, 0, 0, 480, 480); }
@@ -121,14 +122,15 @@ TEST_F(KeysTest, AnnouncedWindowOffersTheResizeRowOnlyWhenTheSplitCanMove) {
   RefPtr<TestWindow> window = Make({0, 1000});
   window->HandleEvent(kEventAnnounceActive, 0, 0);
   EXPECT_EQ(window->TakeCalls(), Strings{"become active"});
-  EXPECT_TRUE(MenuServerStandIn::Calls().registered.empty());
+  EXPECT_EQ(MenuServer::RegisteredCount(), 0);
   SplitResizeStandIn::Calls().can_adjust = true;
   window->HandleEvent(kEventAnnounceActive, 0, 0);
-  ASSERT_EQ(MenuServerStandIn::Calls().registered.size(), 1u);
-  const MenuServerStandIn::Registration& row = MenuServerStandIn::Calls().registered[0];
-  EXPECT_EQ(row.group, 4u);
-  EXPECT_EQ(row.id, 12u);
-  EXPECT_EQ(row.priority, 210);
+  ASSERT_EQ(MenuServer::RegisteredCount(), 1);
+  RefPtr<MenuEntry> row;
+  MenuServer::NextEntry(&row, nullptr);
+  EXPECT_EQ(row->group, 4u);
+  EXPECT_EQ(row->id, 12u);
+  EXPECT_EQ(row->priority, 210);
 }
 
 TEST_F(KeysTest, WithoutNavigationAnArrowBeepsOncePerPress) {
@@ -337,29 +339,30 @@ TEST_F(KeysTest, PageKeysOnPanesPagesPopupAndOtherWindows) {
     ui_test::Key key;
     uint32_t event;
     Strings mails;
-    std::vector<uint32_t> pushed;
+    uint32_t top;  // the menu stack's top afterwards
   };
+  // MENU opens the context menu 0: the menu page {1, 0} is asked for.
   const Case cases[] = {
-      {{0, 1000}, kEventPagesPress, {"2 {1, 1}"}, {}},
-      {{0, 1000}, kEventMenuPress, {}, {0}},
-      {{0, 1000}, kEventWaypointPress, {"2 {1, 1010}"}, {}},
-      {{1, 1}, kEventMenuPress, {"5 {1, 1}"}, {0}},
-      {{1, 1}, kEventPagesPress, {"13"}, {}},
-      {{1, 1}, kEventWaypointPress, {"13"}, {}},
-      {{1, 5}, kEventPagesPress, {"13"}, {}},
-      {{1, 5}, kEventMenuPress, {"13"}, {}},
-      {{1, 5}, kEventWaypointPress, {"13"}, {}},
-      {{2, 0}, kEventMenuPress, {"13"}, {}},
+      {{0, 1000}, kEventPagesPress, {"2 {1, 1}"}, MenuServer::kNoMenu},
+      {{0, 1000}, kEventMenuPress, {"2 {1, 0}"}, 0},
+      {{0, 1000}, kEventWaypointPress, {"2 {1, 1010}"}, MenuServer::kNoMenu},
+      {{1, 1}, kEventMenuPress, {"5 {1, 1}", "2 {1, 0}"}, 0},
+      {{1, 1}, kEventPagesPress, {"13"}, MenuServer::kNoMenu},
+      {{1, 1}, kEventWaypointPress, {"13"}, MenuServer::kNoMenu},
+      {{1, 5}, kEventPagesPress, {"13"}, MenuServer::kNoMenu},
+      {{1, 5}, kEventMenuPress, {"13"}, MenuServer::kNoMenu},
+      {{1, 5}, kEventWaypointPress, {"13"}, MenuServer::kNoMenu},
+      {{2, 0}, kEventMenuPress, {"13"}, MenuServer::kNoMenu},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.key.group) + "/" + std::to_string(c.key.id) + " event " + std::to_string(c.event));
-    MenuServerStandIn::Calls().Clear();
+    MenuServer::ClearStack();
     RefPtr<TestWindow> window = Make(c.key);
     window->HandleEvent(c.event, 0, 0);
     EXPECT_TRUE(Mails().empty()) << "nothing on the press";
     window->HandleEvent(c.event + kRelease, 0, 0);
     EXPECT_EQ(Mails(), c.mails);
-    EXPECT_EQ(MenuServerStandIn::Calls().pushed, c.pushed);
+    EXPECT_EQ(MenuServer::MenuStackTop(), c.top);
   }
 }
 

@@ -8,7 +8,8 @@
 #include "services/event_generator.h"
 #include "sonar/sonar_chart_pane_standin.h"
 #include "ui/alarms_standin.h"
-#include "ui/menu_server_standin.h"
+#include "ui/menu_server.h"
+#include "ui/message_box.h"
 #include "ui/window_fixture.h"
 #include "widgets/drop_down.h"
 #include "widgets/group_box.h"
@@ -194,52 +195,66 @@ TEST(WindowDialogs, ResultsAndDismissArriveUnderTheSharedMutex) {
   EXPECT_EQ(bench.mutex.Owner(), nullptr) << "released again";
 }
 
+// The notice is a message box without buttons over the window that drew
+// first after the codes came: EXIT closes it.
 TEST(WindowServiceNotice, ShownOnceWithEveryCodeAndTheFirstFourReset) {
   WindowBench bench;
-  MenuServerStandIn::Calls().Clear();
   ServiceNotice& notice = TheServiceNotice();
   RefPtr<TestWindow> window = bench.Make({0, 0}, 0, 0, 480, 480);
   window->HandleEvent(kEventDrawActive, 0, 0);
-  EXPECT_TRUE(MenuServerStandIn::Calls().boxes.empty()) << "no codes, no notice";
+  EXPECT_TRUE(bench.mails.Take().empty()) << "no codes, no notice";
 
   const uint32_t codes[5] = {7, 0, 0, 0, 9};
   for (int i = 0; i < 5; ++i) notice.codes[i] = codes[i];
   window->HandleEvent(kEventDrawActive, 0, 0);
-  ASSERT_EQ(MenuServerStandIn::Calls().boxes.size(), 1u);
-  const MenuServerStandIn::Box& box = MenuServerStandIn::Calls().boxes[0];
-  EXPECT_EQ(Markup(box.title), "Yikes");
-  EXPECT_EQ(Markup(box.text), "Please call customer service!\n7\n0\n0\n0\n9");
-  EXPECT_EQ(box.owner, window.get());
-  EXPECT_EQ(box.icon, 69u);
-  EXPECT_EQ(box.auto_close_ms, 0u);
-  EXPECT_EQ(box.cancellable, 1);
-  EXPECT_EQ(box.label_count, 0);
+  std::vector<RefPtr<Window>> pushed;
+  Strings mails = bench.mails.Take(&pushed);
+  ASSERT_EQ(pushed.size(), 1u);
+  RefPtr<MessageBox> box(static_cast<MessageBox*>(pushed[0].get()));
+  EXPECT_EQ(mails, Strings{"4 {1, 3} #" + std::to_string(box->window_id.serial) + " opaque 0 uses 1"});
+  EXPECT_EQ(Markup(box->title), "Yikes");
+  EXPECT_EQ(Markup(box->Text()), "Please call customer service!\n7\n0\n0\n0\n9");
+  EXPECT_EQ(box->Icon(), 69u);
   EXPECT_EQ(notice.codes[0], 0u);
   EXPECT_EQ(notice.codes[4], 9u);
 
+  box->HandleEvent(kEventOpen, 0, 0);
+  EXPECT_EQ(box->widget_count, 0) << "no buttons";
+  bench.mails.Take();
+  box->HandleEvent(kEventExitPress, 0, 0);
+  box->HandleEvent(kEventExitPress + 1, 0, 0);
+  EXPECT_EQ(bench.mails.Take(), Strings{"5 {1, 3}"}) << "cancellable";
+  EXPECT_TRUE(window->TakeCalls().empty()) << "no result";
+
   notice.codes[0] = 5;
   window->HandleEvent(kEventDrawActive, 0, 0);
-  EXPECT_EQ(MenuServerStandIn::Calls().boxes.size(), 1u) << "once per run";
+  EXPECT_TRUE(bench.mails.Take().empty()) << "once per run";
 }
 
+// The menu stack's pushes and pops reach GroupManager as menu-page popups.
 TEST(WindowUnused, DismissChainAndClearChartOptionCloseMenusAndPopups) {
   WindowBench bench;
-  MenuServerStandIn::Calls().Clear();
+  MenuServer::ClearStack();
   RefPtr<TestWindow> parent = bench.Make({1, 0}, 0, 0, 480, 480);
   RefPtr<TestWindow> dialog = MakeDialog<TestWindow>(RefPtr<Window>(parent), Key{1, 3}, false);
+  parent->OpenMenu(6);
+  EXPECT_EQ(MenuServer::MenuStackTop(), 6u);
   bench.mails.Take();
   dialog->DismissChain(0);
-  EXPECT_EQ(bench.mails.Take(), (Strings{"5 {1, 3}", "5 {1, 0}"}));
-  EXPECT_EQ(MenuServerStandIn::Calls().close_all, 1);
+  EXPECT_EQ(bench.mails.Take(), (Strings{"5 {1, 3}", "5 {1, 0}", "5 {1, 0}"})) << "the dialog, its page, the menu";
+  EXPECT_EQ(MenuServer::GetDepth(), 0);
 
   parent->OpenMenu(0);
-  EXPECT_EQ(MenuServerStandIn::Calls().pushed, std::vector<uint32_t>{0});
+  EXPECT_EQ(bench.mails.Take(), Strings{"2 {1, 0}"});
+  EXPECT_EQ(MenuServer::MenuStackTop(), 0u);
 }
 
 TEST(WindowUnused, ClosingEveryPopupClearsTheZoneAlarmAdjustingFlag) {
   WindowBench bench;
   DataStorage::ResetItems();
-  MenuServerStandIn::Calls().Clear();
+  MenuServer::ClearStack();
+  MenuServer::PushMenu(1);
+  bench.mails.Take();
   ChartDisplayOptions adjusting;
   adjusting.flags |= kZoneAlarmAdjusting;
   SonarChartPane::SaveDisplayOptions(kNoMailbox, 0, &adjusting);
@@ -247,8 +262,7 @@ TEST(WindowUnused, ClosingEveryPopupClearsTheZoneAlarmAdjustingFlag) {
   ChartDisplayOptions stored;
   SonarChartPane::LoadDisplayOptions(kNoMailbox, 0, &stored);
   EXPECT_EQ(stored.flags, ChartDisplayOptions().flags);
-  EXPECT_EQ(MenuServerStandIn::Calls().close_all, 1);
-  EXPECT_EQ(bench.mails.Take(), Strings{"6"});
+  EXPECT_EQ(bench.mails.Take(), (Strings{"5 {1, 0}", "6"}));
 }
 
 }  // namespace
