@@ -80,7 +80,8 @@ BENCHMARK(BM_ProcessPingFloor)->Unit(benchmark::kMillisecond)->Iterations(3);
 void BM_ProcessPing(benchmark::State& state) {
   const auto& pings = RawPings();
   ColourPalettes palettes;
-  auto ch = std::make_unique<SonarChannelPing>(palettes);
+  auto ch = std::make_unique<SonarChannelParts>(palettes);
+  SonarChannelPing view = ch->View();
   PingProcessInput in;
   in.channel = 1;
   in.simulating = 1;
@@ -92,8 +93,8 @@ void BM_ProcessPing(benchmark::State& state) {
   in.depth_a_valid = 1;
   in.raw_display = state.range(0) == 2;
   ch->store.SetRanges(in.sample_scale, in.upper, in.lower, state.range(0) == 1 ? 3 : 0);
-  ch->params.history_depth = 2;
-  ch->noise.sensitivity_percent = 60;
+  ch->state.history_depth = 2;
+  ch->state.noise.sensitivity_percent = 60;
 
   // The two subscribers' records, built as the mails would carry them.
   std::vector<uint8_t> raw_record(kSonarRawSamples);
@@ -115,7 +116,7 @@ void BM_ProcessPing(benchmark::State& state) {
       std::copy(pings[i].begin(), pings[i].end(), ch->raw);
       in.depth_a = static_cast<float>(20 + i % 30);
       const auto start = Clock::now();
-      SonarProcessChannelPing(in, ch.get(), hooks);
+      SonarProcessChannelPing(in, &view, hooks);
       ms.push_back(Ms(start, Clock::now()));
     }
   }

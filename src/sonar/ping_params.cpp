@@ -78,7 +78,7 @@ int32_t SonarVoltagePercent(int32_t column, int32_t period) {
   return kSonarRangeTable[row].voltage_percent;
 }
 
-void SonarPingParams(const PingParamsInput& in, PingParams* out) {
+void SonarPingParams(const PingParamsInput& in, PingParams* out, uint16_t* voltage_trim1) {
   const int32_t channel = in.channel & 1;
   if (in.frozen) {
     out->range_end = in.lower;
@@ -93,7 +93,7 @@ void SonarPingParams(const PingParamsInput& in, PingParams* out) {
     const SonarRangeRow& chosen = kSonarRangeTable[row];
 
     int32_t period = chosen.periods[column];
-    out->step_value = static_cast<uint16_t>(chosen.step_value);
+    out->range_step_value = static_cast<uint16_t>(chosen.step_value);
     if (!in.dual && channel == 0 && chosen.range_end < 1000) period *= 2;
     if (in.simulating) period = kSonarSimulatorPeriod;
 
@@ -104,7 +104,7 @@ void SonarPingParams(const PingParamsInput& in, PingParams* out) {
     const int32_t depth = automatic ? RoundFloatToInt(estimate) : std::max(RoundFloatToInt(in.lower), 10);
     int32_t step_index = 0;
     while (step_index < kSonarDepthSteps && kSonarDepthStepTable[step_index] < depth) ++step_index;
-    out->step_index = static_cast<uint32_t>(step_index);
+    out->depth_step_index = static_cast<uint32_t>(step_index);
 
     const SonarPulse& pulse =
         kSonarPulseTable[channel][step_index][std::min<uint32_t>(in.transmit_profile, kSonarTransmitProfiles - 1)];
@@ -117,19 +117,19 @@ void SonarPingParams(const PingParamsInput& in, PingParams* out) {
     out->pulse_a = static_cast<uint16_t>(pulse_a);
     out->pulse_b = static_cast<uint16_t>(pulse_b);
     out->history_depth = pulse.history_depth;
-    out->period = static_cast<uint16_t>(period);
+    out->ping_period = static_cast<uint16_t>(period);
 
     const int32_t t1 = static_cast<int32_t>(in.trims[0]);
     const int32_t t2 = static_cast<int32_t>(in.trims[1]);
     const int32_t t3 = static_cast<int32_t>(in.trims[2]);
     if (in.high_power) {
-      out->voltage_trim1 = static_cast<uint16_t>(t2 + (t3 - t2) * SonarVoltagePercent(column, period) / 100);
+      *voltage_trim1 = static_cast<uint16_t>(t2 + (t3 - t2) * SonarVoltagePercent(column, period) / 100);
     } else {
-      out->voltage_trim1 = static_cast<uint16_t>(in.follow_transducer ? t1 : t2);
+      *voltage_trim1 = static_cast<uint16_t>(in.follow_transducer ? t1 : t2);
     }
     out->row = row;
     out->range_row = range_row;
     out->column = column;
   }
-  if (in.period_override) out->period = in.override_period;
+  if (in.period_override) out->ping_period = in.override_period;
 }

@@ -66,13 +66,12 @@ struct PingParamsInput {
 // (and an override period) changes.
 struct PingParams {
   uint16_t pulse_a = 300;
-  uint16_t period = 200;  // ms
+  uint16_t ping_period = 200;  // ms
   uint16_t pulse_b = 150;
   uint16_t history_depth = 0;
-  uint16_t step_value = 20;
+  uint16_t range_step_value = 20;
   float range_end = 0.0f;  // feet
-  uint32_t step_index = 0;
-  uint16_t voltage_trim1 = 12;
+  uint32_t depth_step_index = 0;
   // For the probe: the rows and column chosen (-1 when frozen).
   int32_t row = -1;
   int32_t range_row = -1;
@@ -87,5 +86,6 @@ int32_t SonarSpeedColumn(float ping_speed, uint32_t layout_group);
 // least the period (the last row when none).
 int32_t SonarVoltagePercent(int32_t column, int32_t period);
 
-// The ping parameters of the next ping, updated in place.
-void SonarPingParams(const PingParamsInput& input, PingParams* params);
+// The ping parameters of the next ping, updated in place, and voltage trim 1
+// (left as it is with frozen parameters).
+void SonarPingParams(const PingParamsInput& input, PingParams* params, uint16_t* voltage_trim1);

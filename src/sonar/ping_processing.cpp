@@ -15,19 +15,19 @@ void SonarSimulatedGain(ChannelNoiseState* noise, uint8_t bottom_found, int32_t 
 
 void SonarClearChannelBuffers(SonarChannelPing* ch, uint16_t chart_speed) {
   if (chart_speed != 8) {
-    std::memset(ch->raw, 0, sizeof(ch->raw));
-    std::memset(ch->column, 0, sizeof(ch->column));
+    std::memset(ch->raw, 0, kSonarRawSamples);
+    std::memset(ch->column, 0, kSonarColumnSamples);
   }
-  ch->skip = static_cast<uint16_t>(8 - std::min<uint16_t>(chart_speed, 8));
+  ch->counters->skip = static_cast<uint16_t>(8 - std::min<uint16_t>(chart_speed, 8));
 }
 
 bool SonarChartGate(SonarChannelPing* ch, uint16_t chart_speed) {
-  if (ch->restart_mark >= ch->pings_received) {
+  if (ch->counters->restart_mark >= ch->counters->pings_received) {
     SonarClearChannelBuffers(ch, chart_speed);
     return false;
   }
-  if (ch->skip != 0) {
-    --ch->skip;
+  if (ch->counters->skip != 0) {
+    --ch->counters->skip;
     return false;
   }
   return true;
@@ -66,15 +66,15 @@ uint16_t SonarPingRecordSamples(uint16_t wanted, const uint8_t* raw, uint16_t bo
 
 void SonarProcessChannelPing(const PingProcessInput& in, SonarChannelPing* ch, const PingProcessHooks& hooks) {
   if (in.simulating) {
-    const TrackerRegime& regime = ch->tracker.Regime(ch->tracker.CurrentRegime());
-    SonarSimulatedGain(&ch->noise, ch->bottom_found, regime.threshold);
+    const TrackerRegime& regime = ch->tracker->Regime(ch->tracker->CurrentRegime());
+    SonarSimulatedGain(&ch->state->noise, ch->state->bottom_found, regime.threshold);
   }
   if (in.chart_running && SonarChartGate(ch, in.chart_speed)) {
     if (in.simulating) {
-      ch->params.range_end = in.lower;
-      SonarFillColumn(ch->raw, ch->column, in.upper, ch->params.range_end);
+      ch->state->range_end = in.lower;
+      SonarFillColumn(ch->raw, ch->column, in.upper, ch->state->range_end);
     }
-    const uint8_t gain = ch->noise.gain_threshold;
+    const uint8_t gain = ch->state->noise.gain_threshold;
 
     BottomTrackInput track;
     track.raw = ch->raw;
@@ -82,11 +82,11 @@ void SonarProcessChannelPing(const PingProcessInput& in, SonarChannelPing* ch, c
     track.upper = in.upper;
     track.channel = in.channel;
     track.column = ch->column;
-    track.column_scale = ch->params.range_end * 0.0005f;
-    track.noise_mean = ch->noise.noise_average.Mean();
-    track.noise_peak = ch->noise.noise_peak;
+    track.column_scale = ch->state->range_end * 0.0005f;
+    track.noise_mean = ch->state->noise.noise_average.Mean();
+    track.noise_peak = ch->state->noise.noise_peak;
     BottomTrackResult bottom;
-    uint8_t found = SonarBottomTrack(&ch->tracker, track, &bottom);
+    uint8_t found = SonarBottomTrack(ch->tracker, track, &bottom);
     uint8_t notify_depth = 1;
     if (in.simulating) {
       // The simulator reports its bottom with the depth input.
@@ -96,32 +96,32 @@ void SonarProcessChannelPing(const PingProcessInput& in, SonarChannelPing* ch, c
     }
     if (!found) bottom.top = 0.0f;
     if (in.simulating && in.simulator_running) bottom.top = kSimulatorTopDepth;
-    ch->bottom_found = found;
+    ch->state->bottom_found = found;
 
     int32_t t;
     int32_t b;
     SonarPingIndices(bottom.top, bottom.edge, found, in.upper, in.sample_scale, &t, &b);
 
-    if (!in.raw_display) ch->store.MinFilter(ch->raw, kSonarRawSamples, ch->params.history_depth);
+    if (!in.raw_display) ch->store->MinFilter(ch->raw, kSonarRawSamples, ch->state->history_depth);
     if (hooks.send_ping_record) {
       hooks.send_ping_record(*ch, gain, static_cast<uint16_t>(b), static_cast<uint16_t>(t));
     }
-    if (!in.raw_display) ch->store.SurfaceClarity(ch->raw, gain, found ? b : kSonarRawSamples);
-    if (found) ch->detector.Detect(ch->raw, gain, t, b, ch->pings_drawn, in.fish_symbols, in.fish_alarm);
+    if (!in.raw_display) ch->store->SurfaceClarity(ch->raw, gain, found ? b : kSonarRawSamples);
+    if (found) ch->detector->Detect(ch->raw, gain, t, b, ch->counters->pings_drawn, in.fish_symbols, in.fish_alarm);
     if (!in.raw_display) {
       const uint8_t fish = found && in.fish_symbols && !in.debug_no_fish;
       uint32_t count = 0;
-      ch->ramp.ColourColumn(ch->raw, gain, t, b, fish, ch->noise.colour_count_threshold, kSonarRawSamples, 0,
+      ch->ramp->ColourColumn(ch->raw, gain, t, b, fish, ch->state->noise.colour_count_threshold, kSonarRawSamples, 0,
                             &count);
-      ch->colour_count = count;
+      ch->state->colour_count = count;
     }
 
-    ch->last_depth = bottom.depth;
+    ch->state->last_depth = bottom.depth;
     if (hooks.paint_column) hooks.paint_column(*ch, t, b);
-    ++ch->pings_drawn;
+    ++ch->counters->pings_drawn;
     SonarClearChannelBuffers(ch, in.chart_speed);
     if (notify_depth && hooks.notify_depth) hooks.notify_depth(bottom.depth, found);
     if (hooks.notify_ping_done) hooks.notify_ping_done();
   }
-  ++ch->pings_received;
+  ++ch->counters->pings_received;
 }

@@ -2,10 +2,11 @@
 // The processing of one ping of a sonar channel, in its fixed order: the
 // chart-speed gate, the column, bottom tracking, the two column filters, the
 // ping record, fish detection, colouring, the chart column and the
-// notifications. `SonarChannelPing` holds what one channel's processing
-// works on; the Sonar object owns two of them and runs `SonarProcessChannelPing`
-// under its mutex, handing the sends and the painting in as hooks. The
-// single steps are functions of their inputs so they can be checked alone.
+// notifications. `SonarChannelPing` points at what one channel's processing
+// works on; the Sonar object points it at its own per-channel state and runs
+// `SonarProcessChannelPing` under its mutex, handing the sends and the
+// painting in as hooks. The single steps are functions of their inputs so
+// they can be checked alone.
 
 #include <cstdint>
 #include <functional>
@@ -17,31 +18,44 @@
 #include "sonar/column_history.h"
 #include "sonar/fish_detector.h"
 #include "sonar/ping_params.h"
+#include "sonar/sonar_channel.h"
 
 // The simulator's surface clutter ends here while it runs (feet).
 constexpr float kSimulatorTopDepth = 6.8f;
 // A subscriber count that asks for the raw samples.
 constexpr uint16_t kPingRecordRawSamples = 0xFFFF;
 
-// Everything one channel's ping processing reads and changes.
+// What one channel's ping processing reads and changes: the Sonar object's
+// buffers, state record, counters and per-channel workers of the channel.
 struct SonarChannelPing {
-  explicit SonarChannelPing(const ColourPalettes& palettes) : ramp(palettes) {}
+  uint8_t* raw = nullptr;     // kSonarRawSamples, from the upper to the lower limit
+  uint8_t* column = nullptr;  // kSonarColumnSamples, from 0 to the range end
+  SonarChannelState* state = nullptr;
+  SonarChannelCounters* counters = nullptr;
+  BottomTracker* tracker = nullptr;
+  FishDetector* detector = nullptr;
+  ColourRamp* ramp = nullptr;
+  ColumnHistory* store = nullptr;  // the surface-clarity store of the column
+};
 
-  uint8_t raw[kSonarRawSamples] = {};        // from the upper to the lower limit
-  uint8_t column[kSonarColumnSamples] = {};  // from 0 to the range end
-  PingParams params;
-  ChannelNoiseState noise;
+// One channel's parts held together, for processing outside the Sonar
+// object (the benchmark and the tests of the steps).
+struct SonarChannelParts {
+  explicit SonarChannelParts(const ColourPalettes& palettes) : ramp(palettes) {}
+  SonarChannelParts(const SonarChannelParts&) = delete;
+  SonarChannelParts& operator=(const SonarChannelParts&) = delete;
+  SonarChannelPing View() {
+    return {raw, column, &state, &counters, &tracker, &detector, &ramp, &store};
+  }
+
+  uint8_t raw[kSonarRawSamples] = {};
+  uint8_t column[kSonarColumnSamples] = {};
+  SonarChannelState state;
+  SonarChannelCounters counters;
   BottomTracker tracker;
   FishDetector detector;
   ColourRamp ramp;
-  ColumnHistory store;  // the surface-clarity store of the column
-  uint8_t bottom_found = 0;
-  float last_depth = 0.0f;
-  uint32_t colour_count = 0;
-  uint16_t skip = 0;
-  uint32_t pings_drawn = 0;  // the ping number of fish detection
-  uint32_t pings_received = 0;
-  uint32_t restart_mark = 0;
+  ColumnHistory store;
 };
 
 // The settings and object state a ping is processed with.

@@ -14,13 +14,6 @@ constexpr float kSampleScalePerFoot = 0.00052083336f;  // 1 / 1920
 constexpr uint32_t kHardwareCheckSumLimit = 26400;
 constexpr uint32_t kHardwareCheckSettleMs = 1000;
 
-// A ping-record subscriber's sample count.
-class SampleCountContext : public SubscriberContext {
- public:
-  explicit SampleCountContext(uint16_t count) : sample_count(count) {}
-  uint16_t sample_count;
-};
-
 }  // namespace
 
 float ExpandChartRange(float upper, float lower) { return upper + (lower - upper) * kChartRangeFactor; }
@@ -215,14 +208,6 @@ void Sonar::SetPingReady(uint8_t ready) {
   ping_ready_ = ready;
 }
 
-// The processing of a ping comes with the ping road; so far it counts the
-// ping and lets the next one start.
-void Sonar::OnProcessPing() {
-  MutexGuard guard(mutex_);
-  ++counters_[active_channel_].pings_received;
-  SetPingReady(1);
-}
-
 // ---- inputs and notifications ----
 
 void Sonar::OnWaterSpeedInput(const SonarWaterSpeedInputMail& mail) {
@@ -291,7 +276,7 @@ void Sonar::UnsubscribeWaterSpeed(uint16_t key, const MailboxAddress& address) {
   Unsubscribe(water_speed_list_, key, address);
 }
 bool Sonar::SubscribePingRecords(uint16_t key, uint16_t sample_count, const MailboxAddress& address) {
-  return Subscribe(ping_record_list_, key, address, RefPtr<SubscriberContext>(MakeRef<SampleCountContext>(sample_count)));
+  return Subscribe(ping_record_list_, key, address, RefPtr<SubscriberContext>(MakeRef<SonarSampleCountContext>(sample_count)));
 }
 void Sonar::UnsubscribePingRecords(uint16_t key, const MailboxAddress& address) {
   Unsubscribe(ping_record_list_, key, address);

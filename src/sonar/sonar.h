@@ -18,12 +18,17 @@
 #include "kernel/mutex.h"
 #include "kernel/subscriber_list.h"
 #include "nmea/data_source_key.h"
+#include "services/product_identity.h"
 #include "sonar/bottom_tracker.h"
 #include "sonar/channel_sensitivity.h"
 #include "sonar/colour_palettes.h"
 #include "sonar/colour_ramp.h"
+#include "sonar/column_history.h"
 #include "sonar/fish_detector.h"
+#include "sonar/ping_processing.h"
+#include "sonar/sonar_channel.h"
 #include "sonar/sonar_mails.h"
+#include "sonar/sonar_simulator.h"
 #include "sonar/sonar_types.h"
 
 class Bitmap4;
@@ -68,29 +73,11 @@ struct SonarFrequencyMode {
   friend bool operator==(const SonarFrequencyMode&, const SonarFrequencyMode&) = default;
 };
 
-// The per-channel state record; the diagnostic names of "Show Parameters"
-// in the comments.
-struct SonarChannelState {
-  uint16_t pulse_a = 300;         // BLen
-  uint16_t ping_period = 200;     // ms
-  uint16_t pulse_b = 150;         // RcvInt
-  uint16_t history_depth = 0;     // CCor: earlier columns the minimum filter looks at
-  uint16_t range_step_value = 20; // NoiseWindowLength
-  ChannelNoiseState noise;        // gain threshold, classes, strength, sensitivity, noise figures
-  float last_depth = 0.0f;        // feet
-  uint8_t bottom_found = 0;
-  int16_t level = 100;            // upper bound of the sensitivity used for the gain
-  float range_end = 0.0f;         // DigitalLL, feet
-  uint32_t depth_step_index = 0;  // 0..8
-  uint32_t colour_count = 0;      // samples at or above the colour count threshold in the last column
-};
-
-// Per channel: the counters of the ping road.
-struct SonarChannelCounters {
-  uint16_t skip = 0;            // chart-speed skip counter
-  uint32_t pings_drawn = 0;     // the ping number of fish detection
-  uint32_t pings_received = 0;
-  uint32_t restart_mark = 0;    // the channel restarts while pings received <= it
+// A ping-record subscriber's sample count, kept with its list entry.
+class SonarSampleCountContext : public SubscriberContext {
+ public:
+  explicit SonarSampleCountContext(uint16_t count) : sample_count(count) {}
+  uint16_t sample_count;
 };
 
 // The steps one tick ran, in order, with the channel each was handed (for
@@ -290,11 +277,18 @@ class Sonar {
   void RunSimulatorStep();
   void RunHardwarePath();
   void RunHardwareCheck();
-  // Seams that the ping processing, the noise analysis and the simulator
-  // fill: each does nothing yet; the simulator step delivers no ping (0).
-  void ComputePingParameters(int16_t channel) {}
+  // ---- the ping road (sonar_ping.cpp) ----
+  // The active channel's ping parameters and voltage trim 1.
+  void ComputePingParameters(int16_t channel);
+  // Seams that the noise analysis and the simulator fill: each does nothing
+  // yet; the simulator step delivers no ping (0).
   void UpdateChannel(int16_t channel) {}
   uint8_t SimulatePing(int16_t channel) { return 0; }
+  // The object's parts of a channel, as the processing works on them.
+  SonarChannelPing ChannelPing(int16_t channel);
+  // Mail 31 to each ping-record subscriber, with its own copy of the
+  // samples in the count it asked for.
+  void SendPingRecords(int16_t channel, uint8_t gain, uint16_t bottom, uint16_t top);
 
   // Mail 53 to the levels list; item 77 of the active preset.
   void NotifyLevels();
@@ -359,6 +353,13 @@ class Sonar {
   uint8_t column_[kChannels][kSonarColumnSamples] = {};
   uint8_t noise_line_[kChannels][kNoiseLineSamples] = {};
   SonarChannelCounters counters_[kChannels];
+  // Per channel: the column's surface-clarity store and the noise line's.
+  ColumnHistory stores_[kChannels];
+  ColumnHistory noise_stores_[kChannels];
+  SonarSimulator simulator_engine_;
+  // Where voltage trim 1 takes the three calibration trims from (a seam for
+  // tests: the emulated hardware's are all alike).
+  void (*read_calibration_trims_)(uint32_t*, uint32_t*, uint32_t*) = &GetCalibrationTrims;
 
   SonarReading depth_a_;
   SonarReading depth_b_;

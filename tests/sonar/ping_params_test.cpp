@@ -94,12 +94,13 @@ TEST(PingParams, RowAndRangeEnd) {
   };
   for (const Case& c : cases) {
     PingParams p;
-    SonarPingParams(c.in, &p);
+    uint16_t trim = 0;
+    SonarPingParams(c.in, &p, &trim);
     EXPECT_EQ(p.row, c.row) << c.name;
     EXPECT_EQ(p.range_row, c.range_row) << c.name;
     EXPECT_EQ(p.range_end, c.range_end) << c.name;
-    EXPECT_EQ(p.step_value, c.step_value) << c.name;
-    EXPECT_EQ(p.step_index, c.step_index) << c.name;
+    EXPECT_EQ(p.range_step_value, c.step_value) << c.name;
+    EXPECT_EQ(p.depth_step_index, c.step_index) << c.name;
   }
 }
 
@@ -128,8 +129,9 @@ TEST(PingParams, Period) {
     in.period_override = c.override;
     in.override_period = 250;
     PingParams p;
-    SonarPingParams(in, &p);
-    EXPECT_EQ(p.period, c.period) << c.name;
+    uint16_t trim = 0;
+    SonarPingParams(in, &p, &trim);
+    EXPECT_EQ(p.ping_period, c.period) << c.name;
   }
 }
 
@@ -156,7 +158,8 @@ TEST(PingParams, PulsesFromTheProfileAndTheShortPeriodRule) {
     in.simulating = 1;
     in.transmit_profile = c.profile;
     PingParams p;
-    SonarPingParams(in, &p);
+    uint16_t trim = 0;
+    SonarPingParams(in, &p, &trim);
     EXPECT_EQ(p.pulse_a, c.pulse.a) << c.name;
     EXPECT_EQ(p.pulse_b, c.pulse.b) << c.name;
     EXPECT_EQ(p.history_depth, c.pulse.history_depth) << c.name;
@@ -184,9 +187,10 @@ TEST(PingParams, VoltageTrim) {
     in.high_power = c.high_power;
     in.follow_transducer = c.follow;
     PingParams p;
-    SonarPingParams(in, &p);
+    uint16_t trim = 0;
+    SonarPingParams(in, &p, &trim);
     EXPECT_EQ(p.column, 2) << c.name;
-    EXPECT_EQ(p.voltage_trim1, c.trim) << c.name;
+    EXPECT_EQ(trim, c.trim) << c.name;
   }
   EXPECT_EQ(SonarVoltagePercent(2, 100), 50);
   EXPECT_EQ(SonarVoltagePercent(0, 36), 75);
@@ -196,27 +200,27 @@ TEST(PingParams, VoltageTrim) {
 TEST(PingParams, FrozenKeepsTheTestValues) {
   PingParams p;
   p.pulse_a = 123;
-  p.period = 321;
+  p.ping_period = 321;
   p.pulse_b = 45;
   p.history_depth = 2;
-  p.step_value = 77;
-  p.voltage_trim1 = 33;
+  p.range_step_value = 77;
+  uint16_t trim = 33;
   PingParamsInput in = AutoRange(23.0f, 55.0f);
   in.simulating = 1;
   in.frozen = 1;
-  SonarPingParams(in, &p);
+  SonarPingParams(in, &p, &trim);
   EXPECT_EQ(p.pulse_a, 123);
-  EXPECT_EQ(p.period, 321);
+  EXPECT_EQ(p.ping_period, 321);
   EXPECT_EQ(p.pulse_b, 45);
   EXPECT_EQ(p.history_depth, 2);
-  EXPECT_EQ(p.step_value, 77);
-  EXPECT_EQ(p.voltage_trim1, 33);
+  EXPECT_EQ(p.range_step_value, 77);
+  EXPECT_EQ(trim, 33);
   EXPECT_EQ(p.range_end, 55.0f);
 
   in.period_override = 1;
   in.override_period = 250;
-  SonarPingParams(in, &p);
-  EXPECT_EQ(p.period, 250);
+  SonarPingParams(in, &p, &trim);
+  EXPECT_EQ(p.ping_period, 250);
 }
 
 }  // namespace

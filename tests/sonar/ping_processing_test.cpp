@@ -19,7 +19,7 @@ struct Record {
 // hooks recording what they were handed.
 class PingProcessingTest : public ::testing::Test {
  protected:
-  PingProcessingTest() : ch_(std::make_unique<SonarChannelPing>(palettes_)) {
+  PingProcessingTest() : parts_(std::make_unique<SonarChannelParts>(palettes_)), ch_(parts_.get()) {
     in_.channel = 1;
     in_.simulating = 1;
     in_.simulator_running = 1;
@@ -46,12 +46,14 @@ class PingProcessingTest : public ::testing::Test {
   void Pings(int n, uint8_t fill = 77) {
     for (int i = 0; i < n; ++i) {
       std::fill(ch_->raw, ch_->raw + kSonarRawSamples, fill);
-      SonarProcessChannelPing(in_, ch_.get(), hooks_);
+      SonarChannelPing view = parts_->View();
+      SonarProcessChannelPing(in_, &view, hooks_);
     }
   }
 
   ColourPalettes palettes_;
-  std::unique_ptr<SonarChannelPing> ch_;
+  std::unique_ptr<SonarChannelParts> parts_;
+  SonarChannelParts* ch_;
   PingProcessInput in_;
   PingProcessHooks hooks_;
   std::vector<Record> records_;
@@ -64,12 +66,12 @@ class PingProcessingTest : public ::testing::Test {
 TEST_F(PingProcessingTest, TheFirstPingRestartsTheChannel) {
   Pings(1);
   EXPECT_EQ(painted_, 0);
-  EXPECT_EQ(ch_->pings_received, 1u);
+  EXPECT_EQ(ch_->counters.pings_received, 1u);
   Pings(1);
   EXPECT_EQ(painted_, 1);
   EXPECT_EQ(ping_done_, 1);
-  EXPECT_EQ(ch_->pings_drawn, 1u);
-  EXPECT_EQ(ch_->pings_received, 2u);
+  EXPECT_EQ(ch_->counters.pings_drawn, 1u);
+  EXPECT_EQ(ch_->counters.pings_received, 2u);
 }
 
 TEST_F(PingProcessingTest, ChartSpeedFiveDrawsEveryFourthPing) {
@@ -79,7 +81,7 @@ TEST_F(PingProcessingTest, ChartSpeedFiveDrawsEveryFourthPing) {
   EXPECT_EQ(painted_, 3);
   EXPECT_EQ(ping_done_, 3);
   EXPECT_EQ(records_.size(), 3u);
-  EXPECT_EQ(ch_->pings_received, 13u);
+  EXPECT_EQ(ch_->counters.pings_received, 13u);
 }
 
 TEST_F(PingProcessingTest, AStoppedChartDrawsNothingButCountsThePings) {
@@ -89,7 +91,7 @@ TEST_F(PingProcessingTest, AStoppedChartDrawsNothingButCountsThePings) {
   EXPECT_EQ(painted_, 0);
   EXPECT_EQ(ping_done_, 0);
   EXPECT_TRUE(records_.empty());
-  EXPECT_EQ(ch_->pings_received, 6u);
+  EXPECT_EQ(ch_->counters.pings_received, 6u);
 }
 
 TEST_F(PingProcessingTest, TheRestartMarkClearsTheBuffersExceptAtChartSpeedEight) {
@@ -97,14 +99,14 @@ TEST_F(PingProcessingTest, TheRestartMarkClearsTheBuffersExceptAtChartSpeedEight
     in_.chart_speed = speed;
     Pings(2);
     const int painted = painted_;
-    ch_->restart_mark = ch_->pings_received;
+    ch_->counters.restart_mark = ch_->counters.pings_received;
     std::fill(ch_->column, ch_->column + kSonarColumnSamples, 55);
     Pings(1, 99);
     EXPECT_EQ(painted_, painted) << speed;
     const uint8_t kept = speed == 8 ? 99 : 0;
     EXPECT_TRUE(std::all_of(ch_->raw, ch_->raw + kSonarRawSamples, [&](uint8_t s) { return s == kept; })) << speed;
     EXPECT_EQ(ch_->column[10], speed == 8 ? 55 : 0) << speed;
-    EXPECT_EQ(ch_->skip, 8 - speed) << speed;
+    EXPECT_EQ(ch_->counters.skip, 8 - speed) << speed;
   }
 }
 
@@ -118,11 +120,11 @@ TEST_F(PingProcessingTest, TheUpperLimitLeavesTheTopOfTheColumnEmpty) {
 }
 
 TEST_F(PingProcessingTest, TheRecordCarriesTheSimulatedGainAndIndices) {
-  ch_->noise.sensitivity_percent = 60;
+  ch_->state.noise.sensitivity_percent = 60;
   Pings(2);
   ASSERT_EQ(records_.size(), 1u);
-  EXPECT_EQ(ch_->noise.strength_floor, 0);  // no bottom found before this ping
-  EXPECT_EQ(ch_->bottom_found, 1);          // the simulator's depth is valid
+  EXPECT_EQ(ch_->state.noise.strength_floor, 0);  // no bottom found before this ping
+  EXPECT_EQ(ch_->state.bottom_found, 1);          // the simulator's depth is valid
   // 3 + 197 x 40 / 100 = 81 (the per-tick analysis' 198 form would give 82).
   EXPECT_EQ(records_[0].gain, 81);
   // The simulator's clutter ends at 6.8 ft: round(6.8 x 1920 / 40) = 326.
@@ -130,8 +132,8 @@ TEST_F(PingProcessingTest, TheRecordCarriesTheSimulatedGainAndIndices) {
   EXPECT_GE(records_[0].bottom, 1);
   const int32_t threshold = ch_->tracker.Regime(ch_->tracker.CurrentRegime()).threshold;
   Pings(1);
-  EXPECT_EQ(ch_->noise.strength_floor, 100 + (3 - threshold) * 100 / 197);
-  EXPECT_LT(ch_->noise.strength_floor, 100);
+  EXPECT_EQ(ch_->state.noise.strength_floor, 100 + (3 - threshold) * 100 / 197);
+  EXPECT_LT(ch_->state.noise.strength_floor, 100);
 }
 
 TEST_F(PingProcessingTest, IndicesStayInsideTheRawSamples) {
@@ -173,7 +175,7 @@ TEST_F(PingProcessingTest, RawDisplaySkipsTheFiltersAndTheColouring) {
   hooks_.paint_column = [&](const SonarChannelPing& ch, int32_t, int32_t) { seen.assign(ch.raw, ch.raw + 1920); };
   Pings(1, 123);
   EXPECT_TRUE(std::all_of(seen.begin(), seen.end(), [](uint8_t s) { return s == 123; }));
-  EXPECT_EQ(ch_->colour_count, 0u);
+  EXPECT_EQ(ch_->state.colour_count, 0u);
 }
 
 TEST(PingRecordSamples, RawOrResampledWithScaledIndices) {

@@ -58,6 +58,17 @@ class SonarTestAccess {
   float SampleScale() { return s.sample_scale_; }
   MailboxAddress OwnMailbox() { return s.mailbox_; }
   Mutex& TheMutex() { return s.mutex_; }
+  // The ping road's per-channel parts.
+  uint8_t* Raw(int channel) { return s.raw_[channel]; }
+  uint8_t (&Debug())[7] { return s.debug_; }
+  uint16_t& DebugPingPeriod() { return s.debug_ping_period_; }
+  uint8_t& LevelsChanged() { return s.levels_changed_; }
+  float& SampleScaleValue() { return s.sample_scale_; }
+  BottomTracker& Tracker(int channel) { return s.trackers_[channel]; }
+  FishDetector& Detector(int channel) { return s.fish_detectors_[channel]; }
+  ColumnHistory& Store(int channel) { return s.stores_[channel]; }
+  SonarSimulator& Simulator() { return s.simulator_engine_; }
+  void SetCalibrationTrims(void (*read)(uint32_t*, uint32_t*, uint32_t*)) { s.read_calibration_trims_ = read; }
   // A chart holder, as the chart store will register one.
   void AddChartHolder(uint8_t full, int16_t channel) {
     s.chart_holders_[s.chart_holder_count_++] = {full, channel};

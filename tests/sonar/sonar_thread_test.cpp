@@ -22,6 +22,10 @@ using kernel_test::WaitFor;
 namespace {
 
 std::binary_semaphore g_done{0};
+// Released once the notifying task is out of the object, so that the test
+// does not end (and the next one replace the object) while it is still in
+// the middle of a send.
+std::binary_semaphore g_handled{0};
 std::atomic<int> g_owner_seen{-1};
 std::atomic<bool> g_caller_done{false};
 Task* g_notifier = nullptr;
@@ -52,10 +56,12 @@ TEST(SonarThreadTest, NotificationsAreSentWhileTheMutexIsHeld) {
     g_notifier = Kernel::RunningTask();
     Kernel::MakeTaskReady(Task::Create(252, &Subscriber, 0, 0x40000, "Subscriber"));
     sonar.HandleMail(SonarDepthInputMail(SonarReading{12.0f, 1}, 0));
+    g_handled.release();
     Park();
   });
   ASSERT_TRUE(WaitFor(g_done));
   EXPECT_EQ(g_owner_seen.load(), 1);
+  ASSERT_TRUE(WaitFor(g_handled));
 }
 
 // A caller task that changes what the tick's work reads.

@@ -1,0 +1,116 @@
+// The ping road of the `Sonar` object: the ping parameters of the tick, the
+// processing of mail 4 with its ping records, depth and ping-done mails, on
+// the object's per-channel state.
+
+#include <cstring>
+
+#include "kernel/mailbox_registry.h"
+#include "services/data_storage.h"
+#include "sonar/sonar.h"
+
+namespace {
+
+// The debug record's bytes (in memory order).
+constexpr int kDebugRawDisplay = 0;
+constexpr int kDebugNoFishColouring = 1;
+constexpr int kDebugPeriodOverride = 2;
+constexpr int kDebugManual = 5;
+
+uint16_t WantedSamples(const Subscriber& entry) {
+  const auto* context = static_cast<const SonarSampleCountContext*>(entry.context.get());
+  return context ? context->sample_count : kPingRecordRawSamples;
+}
+
+}  // namespace
+
+void Sonar::ComputePingParameters(int16_t channel) {
+  PingParamsInput in;
+  in.channel = channel;
+  in.frozen = parameters_frozen_;
+  in.ping_speed = chart_.pingSpeed;
+  uint32_t group = 0;
+  if (DataStorage::GetCurrentGroup(&group) != 0) group = 0;
+  in.layout_group = group;
+  in.range_estimate = trackers_[channel].RangeEstimate(channel);
+  in.features_auto = features_.bytes[0];
+  in.debug_manual = debug_[kDebugManual];
+  in.lower = chart_.lower;
+  in.dual = dual_;
+  in.simulating = simulating_;
+  in.transmit_profile = channels_[channel].noise.transmit_profile;
+  in.high_power = frequency_mode_.high_power;
+  in.follow_transducer = follow_transducer_;
+  read_calibration_trims_(&in.trims[0], &in.trims[1], &in.trims[2]);
+  in.period_override = debug_[kDebugPeriodOverride];
+  in.override_period = debug_ping_period_;
+  SonarPingParams(in, &channels_[channel], &voltage_trims_[0]);
+}
+
+SonarChannelPing Sonar::ChannelPing(int16_t channel) {
+  return {raw_[channel],        column_[channel],          &channels_[channel], &counters_[channel],
+          &trackers_[channel],  &fish_detectors_[channel], &ramps_[channel],    &stores_[channel]};
+}
+
+// Under the mutex from the first step to the ping-done mail; ping-ready is
+// set after the mutex is released, so the tick starts the next ping only
+// when this one is done.
+void Sonar::OnProcessPing() {
+  {
+    MutexGuard guard(mutex_);
+    if (levels_changed_) {
+      levels_changed_ = 0;
+      StoreLevels();
+    }
+    const int16_t channel = active_channel_;
+    PingProcessInput in;
+    in.channel = channel;
+    in.simulating = simulating_;
+    in.simulator_running = simulator_engine_.IsRunning();
+    in.chart_running = chart_.running;
+    in.chart_speed = chart_.speed;
+    in.upper = chart_.upper;
+    in.lower = chart_.lower;
+    in.sample_scale = sample_scale_;
+    in.raw_display = debug_[kDebugRawDisplay];
+    in.debug_no_fish = debug_[kDebugNoFishColouring];
+    in.fish_symbols = features_.bytes[2];
+    in.fish_alarm = alarm_settings_.fishAlarmOn;
+    in.depth_a = depth_a_.value;
+    in.depth_a_valid = depth_a_.valid;
+
+    PingProcessHooks hooks;
+    hooks.send_ping_record = [&](const SonarChannelPing&, uint8_t gain, uint16_t bottom, uint16_t top) {
+      SendPingRecords(channel, gain, bottom, top);
+    };
+    hooks.notify_depth = [&](float depth, uint8_t found) {
+      ReportDepth(SonarReading{depth, found}, SonarCodeOfChannel(channel));
+    };
+    hooks.notify_ping_done = [&] {
+      Notify(ping_done_list_, [](uint16_t key) { return RefPtr<Mail>(MakeRef<SonarNotice>(kSonarPingDone, key)); });
+    };
+    SonarChannelPing ping = ChannelPing(channel);
+    SonarProcessChannelPing(in, &ping, hooks);
+  }
+  SetPingReady(1);
+}
+
+void Sonar::SendPingRecords(int16_t channel, uint8_t gain, uint16_t bottom, uint16_t top) {
+  for (int16_t i = 0; i < ping_record_list_.Count(); ++i) {
+    const Subscriber* entry = ping_record_list_.At(i);
+    if (MailboxRegistry::CountMails(entry->address) >= kBusySubscriberMails) continue;
+    const uint16_t wanted = WantedSamples(*entry);
+    if (wanted == 0) continue;
+    PingRecord record;
+    record.gain_threshold = gain;
+    record.range_start = chart_.upper;
+    record.range_end = chart_.lower;
+    record.channel_code = SonarCodeOfChannel(channel);
+    record.samples = MakeRefArray<uint8_t>(wanted < kSonarRawSamples ? wanted : kSonarRawSamples);
+    if (!record.samples) continue;
+    record.sample_count = SonarPingRecordSamples(wanted, raw_[channel], bottom, top, record.samples.get(),
+                                                 &record.bottom_index, &record.top_index);
+    RefPtr<Mail> mail = MakeRef<SonarPingRecordMail>(static_cast<uint16_t>(entry->key), record);
+    if (!mail) continue;
+    MailboxRegistry::Send(entry->address, &mail, kSendTimeoutMs);
+  }
+}

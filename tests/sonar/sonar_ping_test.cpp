@@ -1,0 +1,229 @@
+// The ping road through the Sonar object: the tick's ping parameters, and
+// mail 4's processing with the stored levels, the ping records, the depth
+// and ping-done mails, and what it leaves on the heap.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "foundation/heap.h"
+#include "services/data_storage.h"
+#include "sonar/sonar_fixture.h"
+
+namespace sonar_test {
+namespace {
+
+using Mails = std::vector<RefPtr<Mail>>;
+
+// Trims that differ, so a wrong pick shows (the emulated hardware's are all 66).
+void DifferentTrims(uint32_t* t1, uint32_t* t2, uint32_t* t3) {
+  *t1 = 50;
+  *t2 = 60;
+  *t3 = 80;
+}
+
+Bytes LevelBytes(const std::vector<int16_t>& values) {
+  Bytes bytes;
+  for (int16_t value : values) {
+    bytes.push_back(static_cast<uint8_t>(value & 0xFF));
+    bytes.push_back(static_cast<uint8_t>((value >> 8) & 0xFF));
+  }
+  return bytes;
+}
+
+Bytes Pattern() {
+  Bytes raw(kSonarRawSamples);
+  for (int32_t i = 0; i < kSonarRawSamples; ++i) raw[i] = static_cast<uint8_t>(i * 13 % 256);
+  return raw;
+}
+
+class SonarPingTest : public SonarFixture {
+ protected:
+  SonarPingTest() { StartTask(); }
+
+  // The simulator's road as the test kit gives it: simulating, the
+  // simulator running (its clutter ends at 6.8 ft) and its depth reported.
+  void Simulate(float depth = 20.0f) {
+    state().Simulating() = 1;
+    state().Simulator().SetSimulate(1, -1);
+    state().DepthA() = {depth, 1};
+  }
+  void SetChart(float upper, float lower) {
+    state().Chart().upper = upper;
+    state().Chart().lower = lower;
+    state().SampleScaleValue() = (lower - upper) / kSonarRawSamples;
+  }
+  // Mail 4 on the active channel's raw ping.
+  void ProcessPing(const Bytes& raw) {
+    std::copy(raw.begin(), raw.end(), state().Raw(state().ActiveChannel()));
+    Post(MakeRef<Mail>(kComponentSonar, kSonarProcessPing));
+    Pump();
+  }
+  void ProcessPing(uint8_t fill) { ProcessPing(Bytes(kSonarRawSamples, fill)); }
+};
+
+TEST_F(SonarPingTest, TheTickSetsTheActiveChannelsPingParameters) {
+  state().SetCalibrationTrims(&DifferentTrims);
+  Simulate();
+  struct Case {
+    const char* name;
+    float ping_speed;
+    uint32_t group;
+    uint8_t high_power, follow, override;
+    int32_t column;
+    uint16_t period, trim;
+  };
+  // Column 2 at 100 ms is row 0's 50 %: high power gives 60 + 20 x 50 / 100.
+  const Case cases[] = {
+      {"ping speed 0", 0.0f, 0, 1, 0, 0, 2, 100, 70},
+      {"ping speed 1 outside group 2", 1.0f, 0, 0, 0, 0, 1, 100, 60},
+      {"ping speed 1 in group 2", 1.0f, 2, 0, 1, 0, 0, 100, 50},
+      {"ping speed -1", -1.0f, 0, 0, 1, 0, 4, 100, 50},
+      {"the debug override wins over the simulator's 100", 0.0f, 0, 0, 0, 1, 2, 250, 60},
+  };
+  for (const Case& c : cases) {
+    state().Chart().pingSpeed = c.ping_speed;
+    ASSERT_EQ(DataStorage::SetCurrentGroup(&c.group), 0);
+    state().FrequencyMode().high_power = c.high_power;
+    state().FollowTransducer() = c.follow;
+    state().Debug()[2] = c.override;
+    state().DebugPingPeriod() = 250;
+    TickAndPump();
+    const SonarChannelState& channel = state().Channel(1);
+    EXPECT_EQ(channel.column, c.column) << c.name;
+    EXPECT_EQ(channel.ping_period, c.period) << c.name;
+    EXPECT_EQ(state().VoltageTrims()[0], c.trim) << c.name;
+  }
+
+  // Frozen parameters keep the Sonar Test page's values; the range end
+  // follows the lower limit.
+  sonar().SetTestParameters(1, 0, 123, 321, 40, 45, 2, 77, 60);
+  sonar().SetParametersFrozen(1);
+  state().Debug()[2] = 0;
+  SetChart(0.0f, 55.0f);
+  TickAndPump();
+  const SonarChannelState& channel = state().Channel(1);
+  EXPECT_EQ(channel.pulse_a, 123);
+  EXPECT_EQ(channel.ping_period, 321);
+  EXPECT_EQ(channel.pulse_b, 45);
+  EXPECT_EQ(channel.history_depth, 2);
+  EXPECT_EQ(channel.range_step_value, 77);
+  EXPECT_EQ(channel.range_end, 55.0f);
+  EXPECT_EQ(state().VoltageTrims()[0], 40);
+}
+
+TEST_F(SonarPingTest, ChangedLevelsAreWrittenToTheActivePresetWithTheNextPing) {
+  state().ActivePreset() = 3;
+  sonar().LoadPresetLevels();
+  EXPECT_TRUE(Stored(kSonarLevelsItem, 3).empty()) << "loading writes nothing";
+  ProcessPing(0);
+  const Bytes defaults = LevelBytes({70, 70, 70, 95, 95, 95, 0, 0, 0, 0, 0, 0});
+  EXPECT_EQ(Stored(kSonarLevelsItem, 3), defaults);
+  EXPECT_TRUE(Stored(kSonarLevelsItem, 0).empty());
+  EXPECT_EQ(state().LevelsChanged(), 0);
+
+  // Written once per change.
+  const Bytes other = LevelBytes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+  Store(kSonarLevelsItem, 3, other);
+  ProcessPing(0);
+  EXPECT_EQ(Stored(kSonarLevelsItem, 3), other);
+}
+
+TEST_F(SonarPingTest, EachPingRecordSubscriberGetsItsOwnSamplesInTheCountItAskedFor) {
+  Simulate();
+  SetChart(0.0f, 40.0f);
+  Recorder raw_subscriber;
+  Recorder small_subscriber;
+  ASSERT_TRUE(sonar().SubscribePingRecords(7, kPingRecordRawSamples, raw_subscriber.Address()));
+  ASSERT_TRUE(sonar().SubscribePingRecords(9, 480, small_subscriber.Address()));
+  const Bytes pattern = Pattern();
+  ProcessPing(pattern);  // the channel's first ping restarts it
+  EXPECT_EQ(raw_subscriber.Count(), 0);
+  ProcessPing(pattern);
+  const Mails raw_mails = raw_subscriber.Take();
+  const Mails small_mails = small_subscriber.Take();
+  ASSERT_EQ(raw_mails.size(), 1u);
+  ASSERT_EQ(small_mails.size(), 1u);
+
+  const SonarPingRecordMail& raw_mail = As<SonarPingRecordMail>(raw_mails, 0);
+  const PingRecord& raw = raw_mail.record;
+  EXPECT_EQ(raw_mail.key, 7);
+  EXPECT_EQ(raw.gain_threshold, 3) << "sensitivity 100 %";
+  EXPECT_EQ(raw.top_index, 326) << "the simulator's 6.8 ft of 40";
+  EXPECT_GE(raw.bottom_index, 1) << "the simulator's depth is valid";
+  EXPECT_EQ(raw.range_start, 0.0f);
+  EXPECT_EQ(raw.range_end, 40.0f);
+  EXPECT_EQ(raw.channel_code, 0);
+  ASSERT_EQ(raw.sample_count, kSonarRawSamples);
+  EXPECT_TRUE(std::equal(pattern.begin(), pattern.end(), raw.samples.get()));
+
+  const SonarPingRecordMail& small_mail = As<SonarPingRecordMail>(small_mails, 0);
+  const PingRecord& small = small_mail.record;
+  EXPECT_EQ(small_mail.key, 9);
+  ASSERT_EQ(small.sample_count, 480);
+  EXPECT_EQ(small.top_index, 326 * 480 / 1920);
+  EXPECT_EQ(small.bottom_index, raw.bottom_index * 480 / 1920);
+  for (int32_t i = 0; i < 480; ++i) {
+    const uint8_t expected = *std::max_element(pattern.begin() + 4 * i, pattern.begin() + 4 * i + 4);
+    ASSERT_EQ(small.samples.get()[i], expected) << i;
+  }
+
+  // The records keep their samples while the channel's buffer moves on; an
+  // upper limit below the simulator's clutter end gives the top index 0.
+  SetChart(10.0f, 40.0f);
+  ProcessPing(201);
+  EXPECT_TRUE(std::equal(pattern.begin(), pattern.end(), raw.samples.get()));
+  const Mails next = raw_subscriber.Take();
+  ASSERT_EQ(next.size(), 1u);
+  EXPECT_EQ(As<SonarPingRecordMail>(next, 0).record.top_index, 0);
+}
+
+TEST_F(SonarPingTest, OffTheSimulatorsRoadADrawnPingReportsTheDepthThenPingDone) {
+  Recorder depth;
+  Recorder done;
+  ASSERT_TRUE(sonar().SubscribeDepth(5, depth.Address()));
+  ASSERT_TRUE(sonar().AttachChartBitmaps(6, RefPtr<SubscriberContext>(), done.Address()));
+  ProcessPing(0);
+  EXPECT_EQ(depth.Count() + done.Count(), 0) << "the restart draws nothing";
+  ProcessPing(0);
+  const Mails depth_mails = depth.Take();
+  ASSERT_EQ(depth_mails.size(), 1u);
+  const SonarDepthMail& mail = As<SonarDepthMail>(depth_mails, 0);
+  EXPECT_EQ(mail.key, 5);
+  EXPECT_EQ(mail.depth_a.valid, 0) << "nothing found in an empty ping";
+  const Mails done_mails = done.Take();
+  ASSERT_EQ(done_mails.size(), 1u);
+  EXPECT_EQ(done_mails[0]->message_id, kSonarPingDone);
+  EXPECT_EQ(As<SonarNotice>(done_mails, 0).key, 6);
+
+  // A stopped chart draws and sends nothing, but counts the pings.
+  state().Chart().running = 0;
+  ProcessPing(0);
+  EXPECT_EQ(depth.Count() + done.Count(), 0);
+  EXPECT_EQ(state().Counters(1).pings_received, 3u);
+  EXPECT_EQ(state().Counters(1).pings_drawn, 1u);
+  EXPECT_EQ(state().PingReady(), 1);
+}
+
+TEST_F(SonarPingTest, HeapUseReturnsToItsBaselineAfter10000Pings) {
+  Simulate();
+  SetChart(0.0f, 40.0f);
+  Recorder raw_subscriber;
+  Recorder small_subscriber;
+  ASSERT_TRUE(sonar().SubscribePingRecords(7, kPingRecordRawSamples, raw_subscriber.Address()));
+  ASSERT_TRUE(sonar().SubscribePingRecords(9, 480, small_subscriber.Address()));
+  const Bytes pattern = Pattern();
+  ProcessPing(pattern);
+  const int32_t baseline = Heap::BytesInUse();
+  int32_t records = 0;
+  for (int i = 0; i < 10000; ++i) {
+    ProcessPing(pattern);
+    records += static_cast<int32_t>(raw_subscriber.Take().size() + small_subscriber.Take().size());
+  }
+  EXPECT_EQ(records, 20000);
+  EXPECT_EQ(Heap::BytesInUse(), baseline);
+}
+
+}  // namespace
+}  // namespace sonar_test
