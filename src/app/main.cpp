@@ -9,6 +9,7 @@
 #include "platform/lcd_panel.h"
 #include "platform/shell.h"
 #include "platform/shell_link.h"
+#include "servers/alarms.h"
 #include "services/product_identity.h"
 #include "services/start_up.h"
 #include "services/system_files.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
   std::signal(SIGTERM, &OnStopSignal);
   TestSwitches switches = ParseTestSwitches(CommandLine(argc, argv));
   GroupManager::SetTestMode(switches.test_mode);
+  AlarmList::SetEnabled(switches.alarms_enabled ? 1 : 0);
   SystemStart(argv[0], std::filesystem::current_path().string());
 
   shell::SetFirmwareLink({[](int32_t code) { KeyServer::KeyDown(static_cast<uint32_t>(code)); },

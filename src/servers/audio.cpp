@@ -1,5 +1,7 @@
 #include "servers/audio.h"
 
+#include <atomic>
+
 #include "kernel/kernel_lock.h"
 
 namespace {
@@ -17,10 +19,17 @@ constexpr uint16_t kOutputBits = 16;
 
 uint32_t FollowingPlayHandle(uint32_t handle) { return handle + 1 == 0xFFFFFFFF ? 0 : handle + 1; }
 
+namespace {
+std::atomic<Audio*> g_instead{nullptr};
+}  // namespace
+
 Audio& Audio::Instance() {
+  if (Audio* instead = g_instead.load()) return *instead;
   static Audio* audio = new Audio(sound::SystemOutput());  // never destroyed: "AudioThread" outlives main
   return *audio;
 }
+
+void Audio::UseInstance(Audio* audio) { g_instead.store(audio); }
 
 Audio::Audio(sound::SoundOutput& output) : output_(output) {}
 

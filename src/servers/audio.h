@@ -49,6 +49,9 @@ class Audio {
 
   // The unit's Audio, playing through the system output.
   static Audio& Instance();
+  // Makes `Instance` answer `audio` (tests and tools playing into an output
+  // of their own); null returns to the unit's.
+  static void UseInstance(Audio* audio);
 
   explicit Audio(sound::SoundOutput& output);
   Audio(const Audio&) = delete;

@@ -139,8 +139,9 @@ class EventGenerator {
   void ForceIdleEvent();
   Mutex& TheMutex() { return mutex_; }
   // The copy of the sound settings that AudioProxy::SetSettings keeps. Both
-  // take the KernelLock only, never the mutex: Alarms reads the copy with
-  // its list mutex held, which it may take under the mutex.
+  // take the KernelLock only, never the mutex: Alarms reads the copy on
+  // tasks that hold locks of their own (the Sonar mutex while a fish alarm
+  // goes up), which the mutex may be held around elsewhere.
   void SetAudioSettings(const AudioSettings& settings) {
     KernelLockGuard lock;
     audio_settings_ = settings;
@@ -148,6 +149,11 @@ class EventGenerator {
   AudioSettings GetAudioSettings() const {
     KernelLockGuard lock;
     return audio_settings_;
+  }
+  // The Demo Mode flag, read as the sound settings copy is.
+  uint8_t OperationFlag() const {
+    KernelLockGuard lock;
+    return operation_flag_;
   }
   // Sub-objects guarded by the mutex.
   DeviceManager& Devices() { return device_manager_; }
@@ -192,6 +198,7 @@ class EventGenerator {
   Mutex mutex_;
   uint8_t blink_phase_ = 1;
   AudioSettings audio_settings_{0, 0, 0, 0};  // zero until the settings are applied
+  uint8_t operation_flag_ = 0;                 // the Demo Mode flag; written under the KernelLock too
   uint32_t test_sample_ = 0;
   int32_t test_sample_countdown_ = 0;
   DemoCycle demo_;

@@ -15,6 +15,7 @@
 #include "platform/can_backend_choice.h"
 #include "platform/com_port_manager.h"
 #include "platform/ini_file.h"
+#include "servers/alarms.h"
 #include "servers/audio.h"
 #include "nmea/n2k/n2k_node.h"
 #include "services/component_registry.h"
@@ -69,7 +70,7 @@ constexpr TaskTableEntry kTaskTable[] = {
     {150, nullptr, &MenuServerEntry, 0, 0, "MenuServer"},
     {150, nullptr, &PlaceholderServer<kComponentModeServer, 1>, 0, 0, "ModeServer"},
     {140, &EventGeneratorTask, nullptr, kTaskStackBase, 12000, "EventGenerator"},
-    {130, nullptr, &PlaceholderServer<kComponentAlarms, 1>, 0, 0, "Alarms"},
+    {130, nullptr, &AlarmsTask, 0, 0, "Alarms"},
     {100, &GroupManagerTask, nullptr, kTaskStackBase, 12000, "GroupManager"},
 };
 

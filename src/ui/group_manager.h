@@ -195,6 +195,8 @@ class GroupManager {
   const SurfaceHandle& Surface() const { return surface_; }
   MailboxAddress Own() const { return own_; }
   uint8_t BuiltOnce() const { return built_once_; }
+  // Set once the screen was first built in the normal mode.
+  uint8_t Started() const { return started_; }
   // Frames drawn (tests count them; the unit never reads it).
   uint32_t FramesDrawn() const { return frames_drawn_; }
   void SetCurrent(uint32_t mode, uint32_t window) {

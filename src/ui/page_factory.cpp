@@ -1,5 +1,6 @@
 #include "ui/page_factory.h"
 
+#include "servers/alarm_popup.h"
 #include "ui/sonar_layout.h"
 #include "ui/window.h"
 
@@ -17,7 +18,9 @@ constexpr PageClassRow Range(uint32_t group, uint32_t first, uint32_t last, bool
   return PageClassRow{group, first, last, false, options, nullptr};
 }
 
-constexpr PageClassRow AnyId(uint32_t group) { return PageClassRow{group, 0, 0, true, false, nullptr}; }
+constexpr PageClassRow AnyId(uint32_t group, PageMaker make = nullptr) {
+  return PageClassRow{group, 0, 0, true, false, make};
+}
 
 // Every key of the system's pages; a row without a class makes nothing yet.
 constexpr PageClassRow kSystemRows[] = {
@@ -61,7 +64,7 @@ constexpr PageClassRow kSystemRows[] = {
     Single(1, 1016),               // transducer type
     Single(1, 1017),               // sonar simulator
     Single(1, 1018),               // ping speed
-    AnyId(2),                      // alarm popup
+    AnyId(2, &MakeAlarmPopup),     // alarm popup
     AnyId(4),                      // menu rows
 };
 

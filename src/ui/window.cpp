@@ -2,7 +2,7 @@
 
 #include "services/event_generator.h"
 #include "sonar/sonar_chart_pane_standin.h"
-#include "ui/alarms_standin.h"
+#include "servers/alarms.h"
 #include "ui/group_manager_proxy.h"
 #include "ui/menu_server.h"
 #include "ui/message_box.h"

@@ -7,7 +7,7 @@
 #include "services/data_storage.h"
 #include "services/event_generator.h"
 #include "sonar/sonar_chart_pane_standin.h"
-#include "ui/alarms_standin.h"
+#include "servers/alarms.h"
 #include "ui/menu_server.h"
 #include "ui/message_box.h"
 #include "ui/window_fixture.h"
@@ -145,12 +145,17 @@ TEST(WindowSubscribers, DestroyingASubscribedWindowLeavesTheList) {
 
 TEST(WindowExit, PanesBeepTheAlarmPopupAcknowledgesOthersDismissOnce) {
   WindowBench bench;
-  Alarms::ClearStandInCalls();
+  AlarmList& alarms = AlarmList::Instance();
+  alarms.Add(kAlarmShallow, 20, RefPtr<ToneSequence>(), 0, String("Shallow Alarm"), 1);
+  alarms.Add(kAlarmDeep, 12, RefPtr<ToneSequence>(), 0, String("Deep Alarm"), 2);
   bench.Make({0, 1000}, 0, 0, 10, 10)->Exit();
   EXPECT_EQ(bench.mails.Take(), Strings{"13"});
   bench.Make({2, 0}, 0, 0, 10, 10)->Exit();
-  EXPECT_TRUE(bench.mails.Take().empty());
-  EXPECT_EQ(Alarms::AcknowledgeTopCalls(), 1);
+  EXPECT_TRUE(bench.mails.Take().empty()) << "the screen has not started: nothing is shown";
+  uint32_t kind = 0;
+  String text;
+  ASSERT_TRUE(alarms.Head(&kind, &text));
+  EXPECT_EQ(kind, kAlarmDeep) << "the shown kind was acknowledged";
   RefPtr<TestWindow> page = bench.Make({1, 1005}, 0, 0, 10, 10);
   page->Exit();
   page->Exit();
