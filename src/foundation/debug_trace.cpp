@@ -99,3 +99,8 @@ void DebugTrace::Clear() {
   ring.head = ring.tail = 0;
   std::memset(ring.lines, 0, sizeof(ring.lines));
 }
+
+void DebugTrace::BlankLines() {
+  KernelLockGuard lock;
+  for (auto& line : Ring().lines) line[0] = '\0';
+}

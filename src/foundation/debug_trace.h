@@ -49,4 +49,7 @@ class DebugTrace {
   static uint32_t Tail();
   // Empties the ring (for tests and start-up).
   static void Clear();
+  // Blanks every line (first character 0) and leaves head and tail where
+  // they are, as the PAGES key does.
+  static void BlankLines();
 };

@@ -57,7 +57,8 @@ struct RaiseEventMail : Mail {
   uint32_t event_id;
 };
 
-// Kept as settings item 86; a factory reset keeps it.
+// Kept as settings item 86 (f64 then i32 through `Stream`); a factory reset
+// keeps it.
 struct StateRecord {
   double reserved = 0.0;
   uint32_t operating_seconds = 0;
@@ -134,6 +135,9 @@ class EventGenerator {
   uint32_t TickCount() const { return tick_; }
   uint8_t BlinkPhase() const { return blink_phase_; }
   uint32_t OperatingSeconds() const { return state_.operating_seconds; }
+  // Writes the state record as item 86 (on the power-off path, before the
+  // settings are saved).
+  void SaveState();
   int32_t LoadEstimate() const { return load_estimate_; }
   // Makes the next load step raise the idle event whatever the load.
   void ForceIdleEvent();

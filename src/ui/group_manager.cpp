@@ -8,7 +8,6 @@
 #include "graphics/display_api.h"
 #include "kernel/clock.h"
 #include "kernel/mailbox.h"
-#include "pages/tests_server.h"
 #include "services/component_registry.h"
 #include "services/data_storage.h"
 #include "services/event_generator.h"
@@ -75,14 +74,6 @@ uint8_t GroupManager::TestMode() { return g_test_mode.load(); }
 void GroupManager::SetDebugDisplay(uint8_t on) { g_debug_display.store(on); }
 uint8_t GroupManager::DebugDisplay() { return g_debug_display.load(); }
 uint8_t GroupManager::BuildFlag() { return g_build_flag; }
-
-void GroupManager::PowerOffSequence() {
-  // The one sign, on the start-up log, that the program ends through the
-  // orderly path rather than by the shell giving up on it.
-  StartupLog("power off");
-  DataStorage::Save();
-  Tests::Instance().PowerOff();
-}
 
 // ---- task ----
 
@@ -159,11 +150,29 @@ void GroupManager::Dispatch(const Mail& mail) {
         case kGroupManagerRedraw:
           Redraw();
           break;
+        case kGroupManagerSendToWindow: {
+          const auto& m = static_cast<const SendToWindowMail&>(mail);
+          const uint32_t key[2] = {m.group, m.id};
+          SendToWindow(key, m.key_code, m.enable, m.period_ms);
+          break;
+        }
+        case kGroupManagerSetWindowFlag: {
+          const auto& m = static_cast<const SetWindowFlagMail&>(mail);
+          const uint32_t key[2] = {m.group, m.id};
+          SetWindowFlag(key, m.value);
+          break;
+        }
         case kGroupManagerSetPopupHelp:
           SetPopupHelp(static_cast<const SetPopupHelpMail&>(mail).on);
           break;
+        case kGroupManagerSelectionKey:
+          DeliverEvent(static_cast<const SelectionKeyMail&>(mail).event);
+          break;
         case kGroupManagerPowerOff:
-          PowerOffSequence();
+          PowerOff();
+          break;
+        case kGroupManagerConfirmSound:
+          ConfirmSound();
           break;
         case kGroupManagerCycleActiveWindow:
           CycleActiveWindow();
@@ -177,9 +186,9 @@ void GroupManager::Dispatch(const Mail& mail) {
           Restart();
           break;
         default:
-          // Window selection, key repeats, the multi-key flag, selection
-          // keys, the layout language and the key click come with the key
-          // handling; 25 and 26 and anything beyond are never served.
+          // Window selection and the layout language come with the
+          // layout's start-up; 25 and 26 and anything beyond are never
+          // served.
           break;
       }
       break;
@@ -240,10 +249,7 @@ bool GroupManager::IdleStep() {
   } else if (pending_level_ == 0 && SystemClock().NowMs() - last_frame_ms_ >= 500) {
     DrawFrame();
   }
-  if (power_off_requested_) {
-    power_off_requested_ = 0;
-    PowerOffSequence();
-  }
+  if (power_off_requested_) PowerOff();
   return was_empty;
 }
 
@@ -257,22 +263,6 @@ LayoutRewriter g_rewriter = nullptr;
 void SetLayoutRewriter(LayoutRewriter rewriter) { g_rewriter = rewriter; }
 void SonarLayoutRewrite(uint8_t clear) {
   if (g_rewriter) g_rewriter(clear);
-}
-
-void GroupManager::OnKeyDown(uint32_t) {}
-void GroupManager::OnKeyUp(uint32_t) {}
-
-void GroupManager::OnTimer(uint16_t tag) {
-  if (tag == frame_tag_ && frame_tag_ != kNone) {
-    frame_tag_ = kNone;
-    timer_running_ = 0;
-    DrawFrame();
-  }
-}
-
-void GroupManager::Beep() {
-  // The error beep comes with the key handling's sounds; until then it asks
-  // the audio server for nothing.
 }
 
 uint16_t GroupManager::NextFrame() {

@@ -21,6 +21,8 @@
 #include "ui/window_id.h"
 #include "widgets/progress_bar.h"
 
+class Audio;
+class ToneSequence;
 class Window;
 
 
@@ -61,13 +63,23 @@ struct PageHandle {
   WindowId id;
 };
 
-// One key repeat a window asked for (kept per slot; used by key handling).
+// One key repeat a window asked for, in the slot's list. The list is linked
+// forward only, so that no two entries hold each other.
 struct KeyRepeatEntry {
   uint32_t key_code = 0;
   uint32_t period_ms = 0;
   RefPtr<KeyRepeatEntry> next;
-  RefPtr<KeyRepeatEntry> prev;
 };
+
+// A key the firmware knows and the window events its press and release
+// become. Rows 13..18 are empty and never match: key 0 finds row 0 first.
+struct GroupManagerKeyRow {
+  uint32_t code;
+  uint32_t press;
+  uint32_t release;
+};
+constexpr int kGroupManagerKeyRows = 19;
+extern const GroupManagerKeyRow GroupManagerKeyTable[kGroupManagerKeyRows];
 
 // One base window or popup.
 struct GroupManagerWindowSlot {
@@ -109,8 +121,6 @@ class GroupManager {
   // 2 "LCDTEST", 3 "TUNINGTEST").
   static void SetTestMode(uint8_t mode);
   static uint8_t TestMode();
-  // What happens on power-off: settings saved, sound stopped, program ended.
-  static void PowerOffSequence();
   // The debug overlay of the Internal System Information page's switch.
   static void SetDebugDisplay(uint8_t on);
   static uint8_t DebugDisplay();
@@ -171,10 +181,36 @@ class GroupManager {
   // Keys reach these from the queue, one per idle step.
   virtual void OnKeyDown(uint32_t key);
   virtual void OnKeyUp(uint32_t key);
+  // A press that reaches the window layer: held, repeat started, delivered
+  // when the target takes several keys at once or the key began the press
+  // sequence.
+  void KeyPressed(uint32_t key);
+  // A one-shot timer of this task expired (tags that match no running timer
+  // are ignored).
   void OnTimer(uint16_t tag);
-  virtual void Beep();
-  void SetAudioSettings(const AudioSettings& settings) { audio_ = settings; }
+  // The slot a key event goes to: a visible popup that takes it, else the
+  // active base window, else base slot 0.
+  GroupManagerWindowSlot* FindKeyTarget(uint32_t event);
+  void RouteEvent(uint32_t event);
+  void DeliverEvent(uint32_t event);
+  // Key repeats of a window (`key` a page key): enable 1 registers or
+  // changes the period of `key_code`, 0 removes it.
+  void SendToWindow(const uint32_t key[2], uint32_t key_code, uint8_t enable, uint32_t period_ms);
+  static void SetKeyRepeat(GroupManagerWindowSlot* slot, uint32_t key_code, uint8_t enable, uint32_t period_ms);
+  static const KeyRepeatEntry* FindKeyRepeat(const GroupManagerWindowSlot& slot, uint32_t key_code);
+  // The multi-key flag of the first base window, else the topmost popup,
+  // with that page key.
+  void SetWindowFlag(const uint32_t key[2], uint8_t value);
   void SetPopupHelp(uint8_t on) { popup_help_ = on; }
+  void SetAudioSettings(const AudioSettings& settings) { audio_ = settings; }
+  // The error beep and the key click (silent rests when switched off).
+  virtual void Beep();
+  void ConfirmSound();
+  // Menus and popups closed, state and settings saved, sound stopped, the
+  // program ended.
+  void PowerOff();
+  // The Audio server the sounds go to (null: the unit's).
+  void SetAudio(::Audio* audio) { audio_server_ = audio; }
 
   // ---- what tests and tools read ----
   int16_t BaseCount() const { return base_count_; }
@@ -197,6 +233,10 @@ class GroupManager {
   uint8_t BuiltOnce() const { return built_once_; }
   // Set once the screen was first built in the normal mode.
   uint8_t Started() const { return started_; }
+  uint8_t HelpShown() const { return help_shown_; }
+  uint8_t PowerOffRequested() const { return power_off_requested_; }
+  uint8_t Held(int row) const { return held_[row]; }
+  uint32_t RepeatPeriod() const { return repeat_period_; }
   // Frames drawn (tests count them; the unit never reads it).
   uint32_t FramesDrawn() const { return frames_drawn_; }
   void SetCurrent(uint32_t mode, uint32_t window) {
@@ -215,6 +255,17 @@ class GroupManager {
   void RestoreBacklight();
   void DrawBatteryBanner();
   void DrawDebugOverlay();
+  // Hands a sequence to the Audio server (tests see it here).
+  virtual void PlayTones(const RefPtr<ToneSequence>& sequence, uint32_t mode);
+  // Starts a one-shot timer tagged with the next frame number into *field,
+  // cancelling the one it held.
+  void StartTimer(uint16_t* field, uint32_t ms);
+  // A running timer's field reset: EventGenerator is told to drop it too.
+  void StopTimer(uint16_t* field);
+  void PowerKeyReleased();
+  void ZoomKeyDown(int row, int other_row, uint16_t* own_hold, uint16_t* other_hold);
+  bool SelectingWithoutPopups() const { return selecting_ && popup_count_ == 0; }
+  bool AnyKeyHeld() const;
 
   MailboxAddress own_{0xFFFF, 0};
   uint8_t started_ = 0;
@@ -257,6 +308,19 @@ class GroupManager {
   RefPtr<ProgressBar> progress_bar_;
   uint32_t frames_drawn_ = 0;
   uint32_t last_frame_ms_ = 0;
+
+  // Keys and their timers (0xFFFF: not running).
+  uint8_t repeat_running_ = 0;
+  uint8_t zoom_chord_ = 0;
+  uint16_t blink_tag_ = kNone;
+  uint16_t repeat_tag_ = kNone;
+  uint16_t help_tag_ = kNone;
+  uint16_t power_tag_ = kNone;
+  uint16_t zoom_in_tag_ = kNone;
+  uint16_t zoom_out_tag_ = kNone;
+  uint8_t held_[kGroupManagerKeyRows] = {};
+  uint32_t last_key_ = 0;
+  ::Audio* audio_server_ = nullptr;
 };
 
 // The rewrite of the stored default layout (clear 1: from scratch). Until
