@@ -13,7 +13,7 @@
 #include "services/event_generator.h"
 #include "services/start_up.h"
 #include "ui/group_manager.h"
-#include "ui/menu_server_standin.h"
+#include "ui/menu_server.h"
 
 namespace {
 

@@ -30,7 +30,7 @@
 #include "ui/group_manager.h"
 #include "ui/group_manager_mails.h"
 #include "ui/key_server.h"
-#include "ui/menu_server_standin.h"
+#include "ui/menu_server.h"
 #include "ui/page_factory.h"
 #include "ui/window.h"
 
@@ -75,7 +75,7 @@ class KeyWindow : public Window {
   void Refresh() override {}
   // What power-off had done by the time this popup went.
   void OnLastUseReleased() override {
-    g_releases.push_back("menus " + std::to_string(MenuServerStandIn::Calls().close_all) + " state " +
+    g_releases.push_back("menus " + std::to_string(MenuServer::GetDepth()) + " state " +
                          std::to_string(StateRecordStored()) + " file " +
                          std::to_string(std::filesystem::exists(g_settings_path)) + " ended " +
                          std::to_string(shell::ShutdownRequested()));
@@ -113,7 +113,7 @@ class GroupManagerKeysTest : public ::testing::Test {
     SetCanEnabled(0);
     for (uint32_t group : {0u, 1u, 2u, 3u}) AddPageClass({group, 1, 99, false, false, MakeKeyWindow});
     DataStorage::ClearGroups();
-    MenuServerStandIn::Calls().Clear();
+    MenuServer::ClearStack();
     generator_.ClearTimers();
     ComponentRegistry::Subscribe(kComponentEventGenerator, 128, generator_box_.Address(), {1, 0});
     gm_.Start(gm_box_.Address());
@@ -406,14 +406,16 @@ TEST_F(GroupManagerKeysTest, HoldingPowerForOneSecondClosesSavesAndEnds) {
   ShowPanes({1});
   const uint32_t popup[2] = {1, 50};
   gm_.OpenPopup(popup);
+  MenuServer::PushMenu(1);
+  Settle();
   Down(kPower);
   Run(995);
-  EXPECT_EQ(gm_.PopupCount(), 1);
+  EXPECT_EQ(MenuServer::GetDepth(), 1);
   EXPECT_FALSE(shell::ShutdownRequested());
   Run(5);
   // Menus were closed before the popups, and the state and the settings
   // were saved after them.
-  EXPECT_EQ(g_releases, (Events{"menus 1 state 0 file 0 ended 0"}));
+  EXPECT_EQ(g_releases, (Events{"menus 0 state 0 file 0 ended 0"}));
   EXPECT_EQ(gm_.PopupCount(), 0);
   EXPECT_TRUE(StateRecordStored());
   EXPECT_TRUE(shell::ShutdownRequested());
