@@ -122,15 +122,22 @@ TEST_F(TickedEventsTest, OnlyTheNewestDelayedEventIsRaised) {
 }
 
 TEST_F(TickedEventsTest, BlinkAndIdleEventsReachListeningWindows) {
+  // The generator is one object for the whole program: start the blink from
+  // a known point (phase off, 80 ticks to go) whatever earlier tests left.
+  if (generator_.BlinkPhase() != 1) generator_.ToggleBlink();
+  generator_.ToggleBlink();
+  generator_.ForceIdleEvent();
   RefPtr<TestWindow> blink = Listening({3, 1}, kBlinkList, 1);
   RefPtr<TestWindow> idle = Listening({5, 1}, kIdleList, 1);
   std::vector<int> blinks;
+  int idle_notices = 0;
   for (int tick = 1; tick <= 330; ++tick) {
     Tick();
     if (!blink->TakeCalls().empty()) blinks.push_back(tick);
-    if (tick == 1) EXPECT_EQ(idle->TakeCalls(), Strings{"notice 41"}) << "the first load step is idle enough";
+    if (tick <= 10) idle_notices += idle->TakeCalls() == Strings{"notice 41"};
   }
-  EXPECT_EQ(blinks, (std::vector<int>{1, 82, 243, 324}));
+  EXPECT_EQ(idle_notices, 1) << "one load step in the first ten ticks";
+  EXPECT_EQ(blinks, (std::vector<int>{81, 242, 323})) << "off for 80 ticks, on for 160";
 
   uint8_t phase = generator_.BlinkPhase();
   generator_.ToggleBlink();

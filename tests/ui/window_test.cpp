@@ -171,7 +171,8 @@ TEST(WindowDialogs, ADialogIsRegisteredAndPushedWithItsHandle) {
   uint32_t serial = layout.NextSerial();
   RefPtr<TestWindow> dialog = MakeDialog<TestWindow>(RefPtr<Window>(parent), Key{1, 3}, false);
   ASSERT_TRUE(dialog);
-  EXPECT_EQ(dialog->window_id, (WindowId{0, 0, serial}));
+  MailboxAddress owner = layout.Address();  // whoever started the layout last
+  EXPECT_EQ(dialog->window_id, (WindowId{owner.slot, owner.generation, serial}));
   EXPECT_EQ(dialog->mutex, &bench.mutex);
   EXPECT_EQ(dialog->port, bench.port);
   EXPECT_EQ(dialog->parent.get(), parent.get());
