@@ -102,6 +102,8 @@ void GroupManager::DrawFrame() {
   ++frames_drawn_;
   pending_level_ = 0;
   redraw_pending_ = 0;
+  // A level-0 timer still running is not wanted any more (see StopTimer).
+  if (timer_running_) StopTimer(&frame_tag_);
   timer_running_ = 0;
   frame_tag_ = kNone;
 }

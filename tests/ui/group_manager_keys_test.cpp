@@ -16,6 +16,7 @@
 #include "graphics/display_api.h"
 #include "kernel/clock.h"
 #include "kernel/mailbox.h"
+#include "kernel/mailbox_registry.h"
 #include "platform/can_driver.h"
 #include "platform/shell_link.h"
 #include "servers/audio.h"
@@ -150,21 +151,20 @@ class GroupManagerKeysTest : public ::testing::Test {
   // Every mail handled and every queued item taken, without time passing.
   void Settle() {
     for (int round = 0; round < 1000; ++round) {
-      bool busy = false;
       RefPtr<Mail> mail;
       while (generator_box_.Take(&mail) == 0) {
         if (mail->message_id == kStartOneShotTimer) {
           started_tags_.push_back(static_cast<const TimerRequestMail&>(*mail).tag);
         }
         generator_.Dispatch(mail);
-        busy = true;
       }
-      while (gm_box_.Take(&mail) == 0) {
-        gm_.Dispatch(*mail);
-        busy = true;
+      while (gm_box_.Take(&mail) == 0) gm_.Dispatch(*mail);
+      while (!gm_.IdleStep()) {
       }
-      while (!gm_.IdleStep()) busy = true;
-      if (!busy) return;
+      if (MailboxRegistry::CountMails(generator_box_.Address()) == 0 &&
+          MailboxRegistry::CountMails(gm_box_.Address()) == 0) {
+        return;
+      }
     }
     FAIL() << "GroupManager never settles";
   }
@@ -483,6 +483,20 @@ TEST_F(GroupManagerKeysTest, TimerTags) {
   ASSERT_EQ(started_tags_.size(), 2u);
   EXPECT_EQ(started_tags_[0], before);
   EXPECT_EQ(started_tags_[1], static_cast<uint16_t>(before + 1));
+}
+
+TEST_F(GroupManagerKeysTest, AFrameDrawnEarlyDropsTheFrameTimerAtEventGenerator) {
+  ShowPanes({1});
+  generator_.ClearTimers();
+  gm_.RequestRedraw(0);  // the 200 ms frame timer
+  Settle();
+  EXPECT_EQ(generator_.TimerCount(), 1);
+  const uint32_t frames = gm_.FramesDrawn();
+  Send(RequestRedrawMail(2));  // drawn at once
+  EXPECT_EQ(gm_.FramesDrawn(), frames + 1);
+  EXPECT_EQ(generator_.TimerCount(), 0);
+  Run(300);
+  EXPECT_EQ(gm_.FramesDrawn(), frames + 1);
 }
 
 TEST_F(GroupManagerKeysTest, AThousandTapsLeaveEventGeneratorRoomForLaterTimers) {
