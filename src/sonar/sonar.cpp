@@ -6,6 +6,7 @@
 #include "kernel/mailbox.h"
 #include "kernel/mailbox_registry.h"
 #include "services/component_registry.h"
+#include "servers/alarms.h"
 
 namespace {
 
@@ -30,7 +31,9 @@ Sonar& Sonar::Instance() {
 }
 
 Sonar::Sonar()
-    : construction_ms_(SystemClock().NowMs()), tick_mail_(MakeRef<Mail>(kComponentSonar, kSonarTickStep)) {}
+    : construction_ms_(SystemClock().NowMs()), tick_mail_(MakeRef<Mail>(kComponentSonar, kSonarTickStep)) {
+  for (FishDetector& detector : fish_detectors_) detector.SetAlarmRaiser(&Alarms::Raise);
+}
 
 // ---- task ----
 

@@ -280,9 +280,10 @@ class Sonar {
   // ---- the ping road (sonar_ping.cpp) ----
   // The active channel's ping parameters and voltage trim 1.
   void ComputePingParameters(int16_t channel);
-  // Seams that the noise analysis and the simulator fill: each does nothing
-  // yet; the simulator step delivers no ping (0).
-  void UpdateChannel(int16_t channel) {}
+  // The per-tick channel update: the noise line's minimum filter and
+  // analysis, the level bookkeeping, mail 53 and the profile override.
+  void UpdateChannel(int16_t channel);
+  // A seam that the simulator fills: the step delivers no ping yet (0).
   uint8_t SimulatePing(int16_t channel) { return 0; }
   // The object's parts of a channel, as the processing works on them.
   SonarChannelPing ChannelPing(int16_t channel);

@@ -2,6 +2,7 @@
 // processing of mail 4 with its ping records, depth and ping-done mails, on
 // the object's per-channel state.
 
+#include <algorithm>
 #include <cstring>
 
 #include "kernel/mailbox_registry.h"
@@ -14,6 +15,7 @@ namespace {
 constexpr int kDebugRawDisplay = 0;
 constexpr int kDebugNoFishColouring = 1;
 constexpr int kDebugPeriodOverride = 2;
+constexpr int kDebugProfileOverride = 3;
 constexpr int kDebugManual = 5;
 
 uint16_t WantedSamples(const Subscriber& entry) {
@@ -44,6 +46,36 @@ void Sonar::ComputePingParameters(int16_t channel) {
   in.period_override = debug_[kDebugPeriodOverride];
   in.override_period = debug_ping_period_;
   SonarPingParams(in, &channels_[channel], &voltage_trims_[0]);
+}
+
+// Runs on the tick's mail after the noise line was drawn; the draws are
+// taken even while simulating, which keeps the order of the random numbers.
+void Sonar::UpdateChannel(int16_t channel) {
+  if (simulating_) {
+    for (auto& line : noise_line_) std::memset(line, 0, sizeof(line));
+  }
+  SonarChannelState& state = channels_[channel];
+  if (chart_.running) {
+    // The noise class, not the profile, picks the entry here.
+    const uint32_t noise_class = std::min<uint32_t>(state.noise.noise_class, kSonarTransmitProfiles - 1);
+    const uint32_t step_index = std::min<uint32_t>(state.depth_step_index, kSonarStepIndices - 1);
+    const SonarPulse& pulse = kSonarPulseTable[channel][step_index][noise_class];
+    noise_stores_[channel].MinFilter(noise_line_[channel], kNoiseLineSamples, pulse.history_depth);
+    NoiseAnalysisInput in;
+    in.noise_line = noise_line_[channel];
+    in.level0 = levels_[channel][0];
+    in.auto_sensitivity = noise_[channel].automatic_sensitivity;
+    in.offset0 = offsets_[channel][0];
+    in.noise_rejection = static_cast<int32_t>(noise_[channel].noise_rejection);
+    in.features_auto = features_.bytes[0];
+    in.debug_manual = debug_[kDebugManual];
+    in.colour_count = state.colour_count;
+    in.channel_level = state.level;
+    trackers_[channel].AnalyseNoise(in, &state.noise);
+  }
+  FollowSensitivityLevels(noise_[channel].automatic_sensitivity, state.noise, levels_[channel], offsets_[channel]);
+  NotifyLevels();
+  if (debug_[kDebugProfileOverride]) state.noise.transmit_profile = debug_profile_;
 }
 
 SonarChannelPing Sonar::ChannelPing(int16_t channel) {

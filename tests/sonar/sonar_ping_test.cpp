@@ -10,6 +10,7 @@
 #include "foundation/heap.h"
 #include "services/data_storage.h"
 #include "sonar/sonar_fixture.h"
+#include "servers/alarms.h"
 
 namespace sonar_test {
 namespace {
@@ -223,6 +224,88 @@ TEST_F(SonarPingTest, HeapUseReturnsToItsBaselineAfter10000Pings) {
   }
   EXPECT_EQ(records, 20000);
   EXPECT_EQ(Heap::BytesInUse(), baseline);
+}
+
+// ---- the per-tick channel update ----
+
+TEST_F(SonarPingTest, WhileSimulatingTheChannelUpdateClearsBothNoiseLines) {
+  state().Simulating() = 1;
+  std::fill(std::begin(state().NoiseLine(0)), std::end(state().NoiseLine(0)), 9);
+  TickAndPump();
+  for (int ch = 0; ch < 2; ++ch) {
+    const auto& line = state().NoiseLine(ch);
+    EXPECT_TRUE(std::all_of(std::begin(line), std::end(line), [](uint8_t s) { return s == 0; })) << ch;
+  }
+}
+
+TEST_F(SonarPingTest, TheAnalysisSetsTheGainAndTheLevelsGoOutAsMail53EveryTick) {
+  Recorder levels;
+  ASSERT_TRUE(sonar().SubscribePingEvents(4, levels.Address()));
+  state().Simulating() = 1;
+  // Without auto sensitivity: level 0 sets the gain by the 198 form, and
+  // the offsets follow the levels.
+  state().Noise(1).automatic_sensitivity = 0;
+  state().Levels()[1][0] = 60;
+  state().Levels()[1][2] = 47;
+  TickAndPump();
+  EXPECT_EQ(state().Channel(1).noise.gain_threshold, 82) << "3 + 40 x 198 / 100";
+  const int16_t strength = state().Channel(1).noise.strength_percent;
+  EXPECT_EQ(state().Offsets()[1][0], 60 - strength);
+  EXPECT_EQ(state().Offsets()[1][2], 47 - strength);
+  Mails mails = levels.Take();
+  ASSERT_EQ(mails.size(), 1u);
+  const SonarLevels& sent = As<SonarLevelsMail>(mails, 0).levels;
+  EXPECT_EQ(sent.byCode[0][0], 60) << "channel 1 (code 0) first";
+  EXPECT_EQ(sent.byCode[0][2], 47);
+  EXPECT_EQ(sent.byCode[1][0], 70);
+
+  // With it the levels follow the strength, within its floor and 100.
+  state().Noise(1).automatic_sensitivity = 1;
+  state().Offsets()[1][1] = 90;
+  state().Offsets()[1][2] = -500;
+  TickAndPump();
+  const SonarChannelState& channel = state().Channel(1);
+  EXPECT_EQ(state().Levels()[1][0], channel.noise.sensitivity_percent);
+  EXPECT_EQ(state().Levels()[1][1], std::min(100, 90 + channel.noise.strength_percent));
+  EXPECT_EQ(state().Levels()[1][2], std::max<int16_t>(0, channel.noise.strength_floor));
+  EXPECT_EQ(levels.Take().size(), 1u);
+}
+
+TEST_F(SonarPingTest, TheDebugProfileOverrideSetsTheTransmitProfile) {
+  state().Simulating() = 1;
+  sonar().SetDebugProfile(4);
+  state().Noise(1).noise_rejection = 0;  // the analysis' own profile is 0
+  TickAndPump();
+  EXPECT_EQ(state().Channel(1).noise.transmit_profile, 0u);
+  state().Debug()[3] = 1;
+  TickAndPump();
+  EXPECT_EQ(state().Channel(1).noise.transmit_profile, 4u);
+}
+
+// A one-sample echo at sample 1000 on six drawn pings, then none: a fish of
+// energy about 5 or 6 x 185 (class 0) between the simulator's clutter end
+// and a bottom at the lower limit (the detector's first search is above 250).
+TEST_F(SonarPingTest, AFishRaisesTheFishAlarmOnlyWhenItIsOn) {
+  Simulate(39.0f);  // within 2 ft of the lower limit: the bottom edge is the limit
+  SetChart(0.0f, 40.0f);
+  Bytes echo(kSonarRawSamples, 0);
+  echo[1000] = 200;
+  for (uint8_t alarm : {uint8_t{0}, uint8_t{1}}) {
+    Alarms::ClearAll();
+    state().AlarmSettings().fishAlarmOn = alarm;
+    const int32_t stored = state().Detector(1).StoredCount();
+    ProcessPing(0);
+    for (int i = 0; i < 6; ++i) ProcessPing(echo);
+    ProcessPing(0);
+    EXPECT_EQ(state().Detector(1).StoredCount(), stored + 1) << "fish symbols are on by default";
+    uint32_t kind = 99;
+    String text;
+    EXPECT_EQ(AlarmList::Instance().Count(), alarm) << int(alarm);
+    if (alarm) {
+      ASSERT_TRUE(AlarmList::Instance().Head(&kind, &text));
+      EXPECT_EQ(kind, kAlarmFishSmall);
+    }
+  }
 }
 
 }  // namespace

@@ -341,12 +341,14 @@ TEST_F(SonarTaskTest, TheNoiseLineTakesTheFirst200DrawsAndTheSimulatorTheNext) {
   for (int i = 0; i < 201; ++i) expected.push_back(RandomGenerator::Next());
   RandomGenerator::Restart();
   StartTask();
-  state().Simulating() = 1;
+  // Off the simulator's road: while simulating the channel update clears
+  // the line after the draws.
+  state().Simulating() = 0;
   TickAndPump();
   for (int i = 0; i < Sonar::kNoiseLineDraws; ++i) {
     ASSERT_EQ(state().NoiseLine(1)[i], static_cast<uint32_t>(expected[i]) % 20) << i;
   }
-  EXPECT_EQ(RandomGenerator::Next(), expected[200]) << "the simulator's first draw is the 201st value";
+  EXPECT_EQ(RandomGenerator::Next(), expected[200]) << "the next draw (the simulator's) is the 201st value";
 }
 
 // ---- dual ----
