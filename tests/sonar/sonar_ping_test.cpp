@@ -291,20 +291,16 @@ TEST_F(SonarPingTest, AFishRaisesTheFishAlarmOnlyWhenItIsOn) {
   Bytes echo(kSonarRawSamples, 0);
   echo[1000] = 200;
   for (uint8_t alarm : {uint8_t{0}, uint8_t{1}}) {
-    Alarms::ClearAll();
     state().AlarmSettings().fishAlarmOn = alarm;
     const int32_t stored = state().Detector(1).StoredCount();
+    const uint16_t ids = AlarmList::Instance().NextId();
     ProcessPing(0);
     for (int i = 0; i < 6; ++i) ProcessPing(echo);
     ProcessPing(0);
     EXPECT_EQ(state().Detector(1).StoredCount(), stored + 1) << "fish symbols are on by default";
-    uint32_t kind = 99;
-    String text;
-    EXPECT_EQ(AlarmList::Instance().Count(), alarm) << int(alarm);
-    if (alarm) {
-      ASSERT_TRUE(AlarmList::Instance().Head(&kind, &text));
-      EXPECT_EQ(kind, kAlarmFishSmall);
-    }
+    // A fish alarm sounds once and is not kept in the list: its raise shows
+    // as the one id it took.
+    EXPECT_EQ(AlarmList::Instance().NextId() - ids, alarm) << int(alarm);
   }
 }
 
