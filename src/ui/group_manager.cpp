@@ -26,9 +26,9 @@ namespace {
 std::atomic<uint8_t> g_test_mode{0};
 std::atomic<uint8_t> g_debug_display{0};
 
-// The build text; a debug build's begins with "Build: ~!~".
-constexpr char16_t kBuildText[] = u"Build: PC-Win32";
-constexpr char16_t kDebugBuildText[] = u"Build: ~!~";
+// The build text; a debug build's begins with the ten bytes "Build: ~!~".
+constexpr char kBuildText[] = "Build: PC-Win32";
+constexpr char kDebugBuildText[] = "Build: ~!~";
 
 uint8_t ComputeBuildFlag() {
   return std::memcmp(kBuildText, kDebugBuildText, 10) == 0 ? 1 : 0;

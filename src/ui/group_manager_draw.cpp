@@ -6,6 +6,7 @@
 
 #include "foundation/debug_trace.h"
 #include "foundation/settings_stream.h"
+#include "graphics/box_draw.h"
 #include "graphics/display_api.h"
 #include "graphics/display_settings.h"
 #include "graphics/font.h"
@@ -170,11 +171,12 @@ void GroupManager::DrawBatteryBanner() {
   port_->DrawText(479, 2, String(tests.no_battery ? "NO BATT" : "LOW BATT"), 0x440);
 }
 
-// The lines and times are copied under the kernel lock, under which they
-// are written, so that none changes halfway through drawing.
+// The lines, times and task names are copied under the kernel lock, under
+// which they are written, so that none changes halfway through drawing.
 void GroupManager::DrawDebugOverlay() {
   static char lines[20][DebugTrace::kLineBytes];
   static TaskTimeTable times;
+  static char names[Kernel::kTaskNameSlots][16];
   {
     KernelLockGuard lock;
     const uint32_t head = DebugTrace::Head();
@@ -184,6 +186,10 @@ void GroupManager::DrawDebugOverlay() {
       lines[k][DebugTrace::kLineBytes - 1] = 0;
     }
     times = Kernel::TaskTimes();
+    for (int slot = 0; slot < Kernel::kTaskNameSlots; ++slot) {
+      const char* name = Kernel::TaskName(static_cast<uint32_t>(slot));
+      std::snprintf(names[slot], sizeof names[slot], "%s", name ? name : "");
+    }
   }
   const Rect screen{0, 0, 479, 479};
   port_->SetClipRect(&screen);
@@ -205,7 +211,8 @@ void GroupManager::DrawDebugOverlay() {
     const int32_t x = slot * 15;
     uint64_t h = static_cast<uint64_t>(t / 1000) * 480 / 1000;
     if (h > 479) h = 479;
-    port_->DrawBox(x, 479 - static_cast<int32_t>(h / 2), x + 14, 479, 1);
+    port_->DrawBox(x, 479 - static_cast<int32_t>(h / 2), x + 14, 479, kBoxFill);
+    if (names[slot][0]) port_->DrawText(x, 460, String(names[slot]), 0x408, 90);
     char value[16];
     std::snprintf(value, sizeof value, "%u", static_cast<unsigned>(t / 10000));
     port_->DrawText(x, 477, String(value), 0x480);

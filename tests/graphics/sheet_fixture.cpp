@@ -22,6 +22,17 @@ uint64_t FrameHash(const Bitmap4& frame) {
   return hash;
 }
 
+void ExpectFrame(const Bitmap4& frame, const char* name, uint64_t golden) {
+  uint64_t hash = FrameHash(frame);
+  if (hash == golden) return;
+  std::vector<uint32_t> argb(480 * 480);
+  lcd::ExpandFrame(frame.pixels(), lcd::BuildPalette(10, 10, true), argb.data(), 480);
+  std::string path = std::string(name) + "_actual.png";
+  bool written = png_file::Write(path, argb.data(), 480, 480, 480);
+  ADD_FAILURE() << name << ": frame hash 0x" << std::hex << hash << " differs from the golden 0x" << golden
+                << (written ? "; the frame is in " + path : "; the frame could not be written");
+}
+
 void ExpectSheet(void (*draw)(GraphicsPort&), const char* name, uint64_t golden) {
   RegisterBuiltinImages();
   uint32_t size = PackSize(480, 480);
@@ -31,14 +42,7 @@ void ExpectSheet(void (*draw)(GraphicsPort&), const char* name, uint64_t golden)
   GraphicsPort port;
   port.Attach(&surface);
   draw(port);
-  uint64_t hash = FrameHash(surface->target());
-  if (hash == golden) return;
-  std::vector<uint32_t> argb(480 * 480);
-  lcd::ExpandFrame(surface->target().pixels(), lcd::BuildPalette(10, 10, true), argb.data(), 480);
-  std::string path = std::string(name) + "_actual.png";
-  bool written = png_file::Write(path, argb.data(), 480, 480, 480);
-  ADD_FAILURE() << name << ": frame hash 0x" << std::hex << hash << " differs from the golden 0x" << golden
-                << (written ? "; the frame is in " + path : "; the frame could not be written");
+  ExpectFrame(surface->target(), name, golden);
 }
 
 }  // namespace graphics_test

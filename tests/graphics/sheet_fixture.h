@@ -11,6 +11,10 @@ namespace graphics_test {
 
 uint64_t FrameHash(const Bitmap4& frame);
 
+// Compares the hash of a 480 x 480 frame drawn elsewhere; a failure names
+// the PNG written.
+void ExpectFrame(const Bitmap4& frame, const char* name, uint64_t golden);
+
 // Draws a sheet on a fresh 480 x 480 surface (built-in images registered)
 // and compares its hash; a failure names the PNG written.
 void ExpectSheet(void (*draw)(GraphicsPort&), const char* name, uint64_t golden);
