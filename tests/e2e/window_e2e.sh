@@ -9,33 +9,18 @@ set -u
 program="$1"
 build="$2"
 testcard_tool="$build/tools/gfx_testcard/gfx_testcard"
-for tool in Xvfb xdotool xprop import convert python3; do
-  command -v "$tool" > /dev/null || { echo "skip: $tool missing"; exit 77; }
-done
+source "$(dirname "$0")/x_session.sh"
+need_x_tools
 
 work=$(mktemp -d)
 trap 'kill $app $xvfb 2> /dev/null; rm -rf "$work"' EXIT
-# Xvfb picks a free display number itself (tests may run side by side).
-exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp > /dev/null 2>&1 &
-xvfb=$!
-exec 3>&-
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(head -1 "$work/display")"
-export SDL_VIDEODRIVER=x11
-for _ in $(seq 50); do xdotool getmouselocation > /dev/null 2>&1 && break; sleep 0.1; done
+start_xvfb
 
 ln -s "$program" "$work/SF400"   # a layout A model
 launch() {
   "$work/SF400" > "$work/out.log" 2>&1 &
   app=$!
-  window=""
-  for _ in $(seq 200); do
-    window=$(xdotool search --name "SF400 Emulator" 2> /dev/null | head -1)
-    [ -n "$window" ] && return 0
-    sleep 0.1
-  done
-  return 1
+  find_window "SF400 Emulator"
 }
 
 start() {

@@ -4,6 +4,9 @@
 // sequence through the factory's dispatcher; then an event the page lists is
 // raised. Every frame is written as a PNG (ui_demo_NN_step.png) and the
 // GroupManager mails each step sent are printed.
+//
+// ui_demo --window runs the firmware in the emulator window instead and
+// shows the demo page through GroupManager (ui_demo_window.cpp).
 
 #include <cstdio>
 #include <string>
@@ -18,6 +21,7 @@
 #include "services/event_generator.h"
 #include "sonar/sonar_chart_pane_standin.h"
 #include "ui/group_manager_mails.h"
+#include "ui_demo.h"
 #include "ui/page_factory.h"
 #include "ui/sonar_layout.h"
 #include "ui/window.h"
@@ -28,7 +32,6 @@
 
 namespace {
 
-constexpr uint32_t kDemoKey[2] = {1, 900};
 constexpr uint32_t kDemoEvents[] = {kDisplayOptionsChangedEvent};
 
 const LocalizedText kTitle = {{"Demo Page"}};
@@ -37,6 +40,8 @@ const LocalizedText kAlarmOn = {{"Alarm On"}};
 const LocalizedText kShowTemperature = {{"Show Temperature"}};
 const LocalizedText kStatus = {{"Waiting for an event"}};
 const LocalizedText kDepthHelp = {{"The depth at which the shallow alarm sounds."}};
+const LocalizedText kPopupTitle = {{"Demo Popup"}};
+const LocalizedText kPopupText = {{"Opened over the page by mail 2"}};
 
 enum DemoWidget : int8_t { kDepth = 0, kAlarm = 1, kTemperature = 2, kStatusLabel = 3 };
 
@@ -49,6 +54,11 @@ const WidgetDescriptor kDemoTable[] = {
     {kKindLabel, kStatusLabel, -1, -1, -1, -1, 0, 12, 0, 40, 240, 400, 24, &kStatus, nullptr},
 };
 constexpr int16_t kDemoRecords = sizeof(kDemoTable) / sizeof(kDemoTable[0]);
+
+const WidgetDescriptor kPopupTable[] = {
+    {kKindWindowTitle, 0, -1, -1, -1, -1, 0, 12, 0, 0, 0, 0, 0, &kPopupTitle, nullptr},
+    {kKindLabel, 0, -1, -1, -1, -1, 0, 12, 0, 20, 50, 320, 24, &kPopupText, nullptr},
+};
 
 class DemoPage : public Window {
  public:
@@ -84,6 +94,24 @@ class DemoPage : public Window {
 };
 
 RefPtr<Window> MakeDemoPage(const PageArguments& arguments) { return MakeRef<DemoPage>(arguments); }
+
+// A centred 360 x 120 popup of a title and a label, whatever place it is
+// given.
+class DemoPopup : public Window {
+ public:
+  explicit DemoPopup(const PageArguments& a)
+      : Window(a.key, 0, PackSize(360, 120), 1, a.parent, a.mutex, a.port, a.factory, a.language) {}
+  void CreateWidgets() override {
+    widgets = slots_;
+    widget_count = 2;
+    BuildWidgets(kPopupTable);
+  }
+
+ private:
+  RefPtr<Widget> slots_[2];
+};
+
+RefPtr<Window> MakeDemoPopup(const PageArguments& arguments) { return MakeRef<DemoPopup>(arguments); }
 
 std::string Describe(const Mail& mail) {
   std::string text = "mail " + std::to_string(mail.message_id);
@@ -146,7 +174,13 @@ struct Demo {
 
 }  // namespace
 
+void AddDemoPageRows() {
+  AddPageClass({kDemoKey[0], kDemoKey[1], kDemoKey[1], false, false, &MakeDemoPage});
+  AddPageClass({kDemoPopupKey[0], kDemoPopupKey[1], kDemoPopupKey[1], false, false, &MakeDemoPopup});
+}
+
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string(argv[1]) == "--window") return RunWindowMode(argv[0]);
   Demo demo;
   demo.folder = argc > 1 ? argv[1] : ".";
   RegisterBuiltinImages();
@@ -158,7 +192,7 @@ int main(int argc, char** argv) {
   }
   ComponentRegistry::Subscribe(kComponentGroupManager, ComponentRegistry::kServerPriority,
                                demo.group_manager.Address(), {1, 0});
-  AddPageClass({kDemoKey[0], kDemoKey[1], kDemoKey[1], false, false, &MakeDemoPage});
+  AddDemoPageRows();
 
   // The page's port is the factory's shared one: the standard colours go
   // on it before anything draws.

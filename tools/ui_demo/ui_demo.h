@@ -1,0 +1,15 @@
+#pragma once
+// What the two modes of ui_demo share: the demo page and popup, made by the
+// page factory from rows this tool adds.
+
+#include <cstdint>
+
+inline constexpr uint32_t kDemoKey[2] = {1, 900};
+inline constexpr uint32_t kDemoPopupKey[2] = {1, 901};
+
+// Adds the factory rows of the demo page and the demo popup.
+void AddDemoPageRows();
+
+// The firmware in the emulator window with the demo page shown by
+// GroupManager; returns when the program is to end.
+int RunWindowMode(const char* program);

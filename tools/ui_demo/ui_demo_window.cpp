@@ -1,0 +1,151 @@
+// ui_demo --window: the firmware's servers with the emulator window, started
+// as the emulator starts them. Once GroupManager and DataStorage are up, a
+// page of two panes (the demo page over a blank pane) is written to the
+// settings store and shown with mail 1 (ShowPage); once its frame is drawn,
+// the demo popup is opened over it with mail 2 (OpenPopup). Each step prints
+// a line ("page shown", "popup shown") when its frame has been presented.
+//
+// Alarms are switched off, as under the factory test switches, so that no
+// alarm popup comes over the demo's page.
+//
+// The steps run on a thread of this tool that is no task: each goes into the
+// firmware inside the kernel's interrupt bracket, as the shell's calls do.
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <thread>
+
+#include "build_settings.h"
+#include "kernel/task.h"
+#include "platform/lcd_panel.h"
+#include "platform/shell.h"
+#include "platform/shell_link.h"
+#include "servers/alarms.h"
+#include "services/component_registry.h"
+#include "services/data_storage.h"
+#include "services/product_identity.h"
+#include "services/start_up.h"
+#include "services/system_files.h"
+#include "ui/group_manager.h"
+#include "ui/group_manager_proxy.h"
+#include "ui/key_server.h"
+#include "ui_demo.h"
+#include "widgets/widget_sheet.h"
+
+namespace {
+
+// The page the demo writes: a mode and page of its own.
+constexpr uint32_t kMode = 9;
+constexpr uint32_t kPage = 9;
+
+void OnStopSignal(int) { shell::RequestStop(); }
+void PostPowerOff() { GroupManagerProxy().PowerOff(); }
+
+// Runs `step` with the firmware's tasks standing still.
+bool InBracket(const std::function<bool()>& step) {
+  Kernel::EnterInterrupt();
+  const bool result = step();
+  Kernel::LeaveInterrupt();
+  return result;
+}
+
+// Asks `condition` (in the bracket) every 50 ms for up to 30 s.
+bool WaitFor(const std::function<bool()>& condition) {
+  for (int i = 0; i < 600; ++i) {
+    if (InBracket(condition)) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return false;
+}
+
+void Say(const char* line) {
+  std::printf("%s\n", line);
+  std::fflush(stdout);
+}
+
+// True once GroupManager has drawn a frame after `frames` and has nothing
+// more pending.
+bool FrameDrawnAfter(uint32_t frames) {
+  const GroupManager& manager = GroupManager::Instance();
+  return manager.FramesDrawn() > frames && !manager.RedrawPending();
+}
+
+void AddPane(const uint32_t key[2], uint16_t y, uint16_t height) {
+  const uint16_t position[2] = {0, y};
+  const uint16_t size[2] = {480, height};
+  const uint32_t options[4] = {0, 0, 79, 0};
+  uint16_t index = 0;
+  DataStorage::AddWindow(&kMode, &kPage, key, position, size, options, &index);
+}
+
+void DriveDemo() {
+  MailboxAddress provider;
+  ProviderInfo info;
+  if (!WaitFor([&] {
+        return ComponentRegistry::Lookup(kComponentGroupManager, &provider, &info) == 0 &&
+               ComponentRegistry::Lookup(kComponentDataStorage, &provider, &info) == 0;
+      })) {
+    Say("ui_demo: GroupManager or DataStorage did not start");
+    return;
+  }
+  uint32_t frames = 0;
+  InBracket([&] {
+    static constexpr uint32_t kBlankPane[2] = {0, 0};
+    DataStorage::DeletePage(&kMode, &kPage);
+    AddPane(kDemoKey, 0, 280);
+    AddPane(kBlankPane, 280, 200);
+    frames = GroupManager::Instance().FramesDrawn();
+    GroupManagerProxy().ShowPage(kMode, kPage);
+    return true;
+  });
+  Say("mail 1 ShowPage");
+  if (!WaitFor([&] { return GroupManager::Instance().BaseCount() == 2 && FrameDrawnAfter(frames); })) {
+    Say("ui_demo: the page was not shown");
+    return;
+  }
+  Say("page shown");
+  InBracket([&] {
+    frames = GroupManager::Instance().FramesDrawn();
+    GroupManagerProxy().OpenPopup(kDemoPopupKey);
+    return true;
+  });
+  Say("mail 2 OpenPopup");
+  if (!WaitFor([&] { return GroupManager::Instance().PopupCount() == 1 && FrameDrawnAfter(frames); })) {
+    Say("ui_demo: the popup was not shown");
+    return;
+  }
+  Say("popup shown");
+}
+
+}  // namespace
+
+int RunWindowMode(const char* program) {
+  std::signal(SIGINT, &OnStopSignal);
+  std::signal(SIGTERM, &OnStopSignal);
+  AddDemoPageRows();
+  AlarmList::SetEnabled(0);
+  SystemStart(program, std::filesystem::current_path().string());
+  shell::SetFirmwareLink({[](int32_t code) { KeyServer::KeyDown(static_cast<uint32_t>(code)); },
+                          [](int32_t code) { KeyServer::KeyUp(static_cast<uint32_t>(code)); }, &PostPowerOff,
+                          nullptr});
+  shell::ShellOptions options;
+  options.product_type = GetProductType();
+  options.base_name = GetExeBaseName();
+  options.ini_path = SystemFiles().shell_settings;
+  const int row = FindProductRow(options.base_name);
+  options.logo_text = row >= 0 ? build_settings::kProductTable[row].name : "";
+  lcd::CreateFrameBuffer();
+  Kernel::EnterInterrupt();
+  PresentStartCard();
+  Kernel::LeaveInterrupt();
+  std::thread(&DriveDemo).detach();
+  const int result = shell::ShellMain(options);
+  std::printf("stopped\n");
+  std::fflush(stdout);
+  // Task threads still run: end without destroying static objects.
+  std::_Exit(result);
+}
