@@ -2,8 +2,12 @@
 // folder]. A demo page is built from its widget table through the page
 // factory (from a row this tool adds), opened, and played a scripted key
 // sequence through the factory's dispatcher; then an event the page lists is
-// raised. Every frame is written as a PNG (ui_demo_NN_step.png) and the
-// GroupManager mails each step sent are printed.
+// raised. Two message boxes follow over the page: a question whose chosen
+// button the page prints, and a notice that closes itself after 5000 ms of
+// ticks run by hand. The demo keeps the popups that the mails push and drops
+// them on their close mails, as GroupManager does. Every frame is written as
+// a PNG (ui_demo_NN_step.png) and the GroupManager mails each step sent are
+// printed.
 //
 // ui_demo --window runs the firmware in the emulator window instead and
 // shows the demo page through GroupManager (ui_demo_window.cpp).
@@ -21,6 +25,7 @@
 #include "services/event_generator.h"
 #include "sonar/sonar_chart_pane_standin.h"
 #include "ui/group_manager_mails.h"
+#include "ui/message_box.h"
 #include "ui_demo.h"
 #include "ui/page_factory.h"
 #include "ui/sonar_layout.h"
@@ -83,6 +88,7 @@ class DemoPage : public Window {
     }
   }
   void OnControlAction(uint16_t widget) override { std::printf("  page: OnControlAction(%u)\n", widget); }
+  void OnDialogResult(uint16_t button) override { std::printf("  page: OnDialogResult(%u)\n", button); }
   void OnDeviceDatabaseNotice(uint32_t event) override {
     std::printf("  page: OnDeviceDatabaseNotice(%u)\n", event);
     if (slots_[kStatusLabel]) slots_[kStatusLabel]->SetCaption(String("Display options changed"));
@@ -121,6 +127,11 @@ std::string Describe(const Mail& mail) {
       const auto& key = static_cast<const PageKeyMail&>(mail);
       return text + " {" + std::to_string(key.group) + ", " + std::to_string(key.id) + "}";
     }
+    case kGroupManagerOpenPopupWindow: {
+      const auto& push = static_cast<const OpenPopupWindowMail&>(mail);
+      return text + " OpenPopupWindow {" + std::to_string(push.group) + ", " + std::to_string(push.id) + "} #" +
+             std::to_string(push.window_id.serial);
+    }
     case kGroupManagerRequestRedraw:
       return text + " RequestRedraw level " + std::to_string(static_cast<const RequestRedrawMail&>(mail).level);
     case kGroupManagerBeep:
@@ -143,15 +154,36 @@ struct Demo {
   SurfaceHandle surface;
   Mailbox group_manager;
   CountedPtr<Window> page;
+  CountedPtr<Window> popup;  // the pushed box, while it is open
+  Mailbox generator;         // EventGenerator's own mailbox: its timers
   int frame = 0;
 
   void PrintMails() {
     RefPtr<Mail> mail;
-    while (group_manager.Take(&mail) == 0 && mail) std::printf("  %s\n", Describe(*mail).c_str());
+    while (group_manager.Take(&mail) == 0 && mail) {
+      std::printf("  %s\n", Describe(*mail).c_str());
+      if (mail->message_id == kGroupManagerOpenPopupWindow) {
+        popup = static_cast<const OpenPopupWindowMail&>(*mail).window;
+        SonarLayout::Active().DispatchEvent(&popup, kEventOpen, 0, 0);
+      } else if (mail->message_id == kGroupManagerClosePopup && popup) {
+        popup = CountedPtr<Window>();  // the last use closes the box
+      }
+    }
+  }
+
+  // EventGenerator's 5 ms ticks for `ms`, its timer mails handled.
+  void RunTicks(uint32_t ms) {
+    for (uint32_t t = 0; t < ms; t += 5) {
+      EventGenerator::Instance().OnTick();
+      RefPtr<Mail> mail;
+      while (generator.Take(&mail) == 0 && mail) EventGenerator::Instance().Dispatch(mail);
+    }
+    PrintMails();
   }
 
   bool WriteFrame(const char* step) {
     SonarLayout::Active().DispatchEvent(&page, kEventDrawActive, 0, 0);
+    if (popup) SonarLayout::Active().DispatchEvent(&popup, kEventDrawActive, 0, 0);
     char name[64];
     std::snprintf(name, sizeof(name), "ui_demo_%02d_%s.png", frame++, step);
     std::string path = folder + "/" + name;
@@ -162,11 +194,15 @@ struct Demo {
     return written;
   }
 
-  // Press and release of one key, then a frame named `step`.
+  // Press and release of one key on the top window, then a frame named
+  // `step`.
   bool Key(const char* step, const char* what, uint32_t press_event) {
     std::printf("%s\n", what);
-    SonarLayout::Active().DispatchEvent(&page, press_event, 0, 0);
-    SonarLayout::Active().DispatchEvent(&page, press_event + 1, 0, 0);
+    {
+      CountedPtr<Window> top = popup ? popup : page;
+      SonarLayout::Active().DispatchEvent(&top, press_event, 0, 0);
+      SonarLayout::Active().DispatchEvent(&top, press_event + 1, 0, 0);
+    }
     PrintMails();
     return WriteFrame(step);
   }
@@ -225,6 +261,30 @@ int main(int argc, char** argv) {
   EventGenerator::Instance().RaiseEvent(kDisplayOptionsChangedEvent);
   demo.PrintMails();
   ok &= demo.WriteFrame("event");
+
+  std::printf("question\n");
+  const String none;
+  MakeDialog<MessageBox>(RefPtr<Window>(demo.page.get()), String("Depth Alarm"),
+                         String("Sound the alarm at 15 ft?"), 72, 0, 1, 1, String("Yes"), String("No"), none, none, 0);
+  demo.PrintMails();
+  ok &= demo.WriteFrame("question");
+  ok &= demo.Key("question_no", "RIGHT (focus to No)", kEventRightPress);
+  ok &= demo.Key("answered", "ENT (No chosen)", kEventEnterPress);
+
+  std::printf("notice closing after 5000 ms\n");
+  EventGenerator::Instance().SetOwnMailbox(demo.generator.Address());
+  MakeDialog<MessageBox>(RefPtr<Window>(demo.page.get()), String("Note"),
+                         String("This box closes itself after five seconds."), 70, 5000, 1, 0, none, none, none, none,
+                         0);
+  demo.PrintMails();
+  ok &= demo.WriteFrame("notice");
+  std::printf("4995 ms\n");
+  demo.RunTicks(4995);
+  ok &= demo.WriteFrame("notice_4995ms");
+  std::printf("5000 ms\n");
+  demo.RunTicks(5);
+  ok &= demo.WriteFrame("notice_closed");
+  ok &= !demo.popup;
 
   demo.page->Close();
   return ok ? 0 : 1;
