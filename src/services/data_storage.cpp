@@ -105,7 +105,16 @@ int32_t DataStorage::GetItemFieldCount(const uint32_t* item, uint16_t* count) {
   });
 }
 
-int32_t DataStorage::MarkItemChanged(const uint32_t*, uint32_t) { return 0; }
+namespace {
+DataStorage::ChangeObserver g_change_observer = nullptr;
+}  // namespace
+
+int32_t DataStorage::MarkItemChanged(const uint32_t* item, uint32_t field) {
+  if (g_change_observer) g_change_observer(Number(item), field);
+  return 0;
+}
+
+void DataStorage::SetChangeObserver(ChangeObserver observer) { g_change_observer = observer; }
 
 int32_t DataStorage::Save() {
   StoreState& state = State();

@@ -43,8 +43,11 @@ class DataStorage {
   static int32_t GetItemPosition(const uint32_t* item, uint16_t* position);
   // 0 (a count of 0 for an absent item).
   static int32_t GetItemFieldCount(const uint32_t* item, uint16_t* count);
-  // Called by owners after a write: 0, no effect.
+  // Called by owners after a write: 0. Only the change observer hears of it.
   static int32_t MarkItemChanged(const uint32_t* item, uint32_t field);
+  // Where MarkItemChanged reports (tools and tests); none by default.
+  using ChangeObserver = void (*)(uint32_t item, uint32_t field);
+  static void SetChangeObserver(ChangeObserver observer);
   // Writes the store to the settings file: 0, or non-zero (with a trace
   // line) when it does not fit the file's bank, which is then left as it
   // was, or the file failed.

@@ -17,8 +17,6 @@ constexpr uint32_t kHardwareCheckSettleMs = 1000;
 
 }  // namespace
 
-float ExpandChartRange(float upper, float lower) { return upper + (lower - upper) * kChartRangeFactor; }
-
 Sonar*& Sonar::Slot() {
   static Sonar* sonar = nullptr;
   return sonar;
@@ -50,18 +48,20 @@ void Sonar::Start(const MailboxAddress& mailbox) {
 // The copies start from the built-in defaults of the active preset: the
 // stored records are applied later, when the live data hub reads each one
 // and sets it again. The fish symbol sizes come with the images of the
-// chart panes, the derived settings with the settings records.
+// chart panes.
 void Sonar::Initialise() {
-  MutexGuard guard(mutex_);
   uint32_t preset = 0;
   GetActivePreset(&preset);
-  active_preset_ = PresetIndex(preset);
-  features_ = SonarFeatures();
-  for (SonarNoiseSettings& noise : noise_) noise = SonarNoiseSettings();
+  MutexGuard guard(mutex_);
+  active_preset_ = preset;
+  const uint16_t row = static_cast<uint16_t>(preset);
+  GetDefaultFeatures(row, &features_);
+  for (SonarNoiseSettings& noise : noise_) GetDefaultNoiseSettings(row, &noise);
   simulating_ = 0;
-  GetDefaultChartSettings(static_cast<uint16_t>(active_preset_), &chart_);
+  GetDefaultChartSettings(row, &chart_);
   for (uint8_t& byte : debug_) byte = 0;
   sample_scale_ = (chart_.lower - chart_.upper) * kSampleScalePerFoot;
+  ApplyDerivedSettings();
 }
 
 void Sonar::HandleMail(const Mail& mail) {
@@ -153,6 +153,11 @@ void Sonar::RecordStep(SonarTickStep step, int16_t channel) {
 SonarTickSteps Sonar::LastTickSteps() {
   MutexGuard guard(mutex_);
   return tick_steps_;
+}
+
+SonarChartRequests Sonar::ChartRequests() {
+  MutexGuard guard(mutex_);
+  return chart_requests_;
 }
 
 void Sonar::RefillNoiseLine(int16_t channel) {

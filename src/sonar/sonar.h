@@ -28,50 +28,11 @@
 #include "sonar/ping_processing.h"
 #include "sonar/sonar_channel.h"
 #include "sonar/sonar_mails.h"
+#include "sonar/sonar_settings.h"
 #include "sonar/sonar_simulator.h"
 #include "sonar/sonar_types.h"
 
 class Bitmap4;
-
-// Byte 0: automatic depth range; byte 1: the frequency code of the channel
-// shown (0 200 kHz, 1 50 kHz); bytes 2 and 3: options cleared when
-// automatic range is switched off.
-struct SonarFeatures {
-  uint8_t bytes[5] = {1, 0, 1, 1, 0};
-};
-
-struct SonarNoiseSettings {
-  uint8_t automatic_sensitivity = 1;
-  uint32_t noise_rejection = 1;
-  uint16_t surface_clarity = 0;
-};
-
-struct SonarSimulatorSettings {
-  uint8_t on = 0;
-  uint32_t chart = 0xFFFFFFFF;  // no chart
-  uint8_t simulate_position = 1;
-};
-
-// The chart record (settings item 7, one field per preset), stored as 16
-// bytes in this order. Depths in feet; the lower depth is the nominal range
-// stretched by `kChartRangeFactor`.
-struct SonarChartSettings {
-  uint8_t running = 1;         // 0 stops the chart ("Stop Chart")
-  uint16_t speed = 8;          // 1..8
-  float upper = 0.0f;
-  float lower = 107.38255f;
-  uint8_t autoRange = 1;       // automatic depth range
-  float pingSpeed = 0.0f;      // -1.0..1.0
-  friend bool operator==(const SonarChartSettings&, const SonarChartSettings&) = default;
-};
-
-// A frequency mode (0 50 kHz, 1 200 kHz, 2 both, 3 follow the transducer)
-// or a transducer type, with the high-power-array byte.
-struct SonarFrequencyMode {
-  uint32_t mode = 2;
-  uint8_t high_power = 0;
-  friend bool operator==(const SonarFrequencyMode&, const SonarFrequencyMode&) = default;
-};
 
 // A ping-record subscriber's sample count, kept with its list entry.
 class SonarSampleCountContext : public SubscriberContext {
@@ -90,18 +51,16 @@ struct SonarTickSteps {
   int16_t channels[kMax] = {};
 };
 
-constexpr uint32_t kSonarChartItem = 7;
-constexpr uint32_t kSonarActivePresetItem = 108;
-constexpr uint32_t kSonarLevelsItem = 77;
-
-// The chart's nominal range is stored stretched by this factor.
-constexpr float kChartRangeFactor = 1.0738255f;
-
-// The built-in chart record of a preset (every preset has the same one).
-void GetDefaultChartSettings(uint16_t preset, SonarChartSettings* out);
-
-// upper + (lower - upper) x 1.0738255.
-float ExpandChartRange(float upper, float lower);
+// What the settings asked of the chart images since the object was made:
+// the chart store serves these requests when it comes (for tests and
+// diagnostics until then).
+struct SonarChartRequests {
+  uint32_t rescales = 0;        // the images rescaled to a new lower limit
+  float rescale_lower = 0.0f;   // the last one's lower limit (feet)
+  uint32_t clears = 0;          // the images cleared
+  uint32_t exchange_checks = 0; // the two channels' images exchanged when the other's is wider
+  uint32_t row_scales = 0;      // every holder's feet per row set anew
+};
 
 class Sonar {
  public:
@@ -232,27 +191,53 @@ class Sonar {
   void SetMiscDebugFlag(uint8_t flag);
 
   // ---- stored records ----
+  //
+  // Get: the preset's default (per-preset records) or the record's default,
+  // overwritten by what the store holds; a missing, short or out-of-range
+  // record is written back as it then stands. Set: the record checked
+  // (values out of range take their defaults), stored in the preset's field
+  // (or field 0) and applied to the object.
 
-  // The active preset 0..7 (item 108; 0, written back, when missing).
-  void GetActivePreset(uint32_t* preset);
-  // The preset's chart record (its field of item 7): the stored one over
-  // the default; a missing or short record is written back completed.
+  void GetFeatures(uint16_t preset, SonarFeatures* out);
+  void SetFeatures(uint16_t preset, const SonarFeatures& features);
+  // Item 95: channel 0's (50 kHz) ramp.
+  void GetGrayline50(uint16_t preset, SonarGrayline* out);
+  void SetGrayline50(uint16_t preset, const SonarGrayline& grayline);
+  // Item 94: channel 1's (200 kHz) ramp.
+  void GetGrayline200(uint16_t preset, SonarGrayline* out);
+  void SetGrayline200(uint16_t preset, const SonarGrayline& grayline);
+  void GetNoiseSettings200(uint16_t preset, SonarNoiseSettings* out);
+  void SetNoiseSettings200(uint16_t preset, const SonarNoiseSettings& settings);
+  void GetNoiseSettings50(uint16_t preset, SonarNoiseSettings* out);
+  void SetNoiseSettings50(uint16_t preset, const SonarNoiseSettings& settings);
   void GetChartSettings(uint16_t preset, SonarChartSettings* out);
-  // Stores the record as the preset's field and takes it as the chart in
-  // force.
   void SetChartSettings(uint16_t preset, const SonarChartSettings& settings);
-
-  void GetFeatures(uint32_t preset, SonarFeatures* out);
-  void SetFeatures(uint32_t preset, const SonarFeatures& features);
-  void GetNoiseSettings200(uint32_t preset, SonarNoiseSettings* out);
-  void SetNoiseSettings200(uint32_t preset, const SonarNoiseSettings& settings);
-  void GetNoiseSettings50(uint32_t preset, SonarNoiseSettings* out);
-  void SetNoiseSettings50(uint32_t preset, const SonarNoiseSettings& settings);
-  void GetSimulatorSettings(uint8_t* on, uint32_t* chart, uint8_t* simulate_position);
-  void SetSimulatorSettings(uint8_t on, uint32_t chart, uint8_t simulate_position);
+  void GetChartMode(uint16_t preset, SonarChartMode* out);
+  void SetChartMode(uint16_t preset, const SonarChartMode& mode);
+  void GetSimulatorSettings(uint8_t* on, int32_t* chart, uint8_t* simulate_position);
+  void SetSimulatorSettings(uint8_t on, int32_t chart, uint8_t simulate_position);
+  void GetDebugSettings(SonarDebugSettings* out);
+  void SetDebugSettings(const SonarDebugSettings& settings);
+  void GetFrequencyMode(SonarFrequencyMode* out);
+  void SetFrequencyMode(const SonarFrequencyMode& mode);
+  void GetTransducerType(SonarFrequencyMode* out);
+  void SetTransducerType(const SonarFrequencyMode& type);
+  void GetCustomPalette1(PaletteSource* out);
+  void SetCustomPalette1(const PaletteSource& palette);
+  void GetCustomPalette2(PaletteSource out[3]);
+  void SetCustomPalette2(const PaletteSource palettes[3]);
+  // The active preset 0..7.
+  void GetActivePreset(uint32_t* preset);
+  void SetActivePreset(uint32_t preset);
+  void GetPresetNames(String out[kPresets]);
+  void SetPresetNames(const String names[kPresets]);
+  // Gives every per-preset record of the preset, its name and its levels
+  // their defaults and marks them changed.
+  void ResetPreset(uint16_t preset);
 
   // The steps the last tick mail ran.
   SonarTickSteps LastTickSteps();
+  SonarChartRequests ChartRequests();
 
  private:
   friend class SonarTestAccess;
@@ -262,7 +247,6 @@ class Sonar {
   // The task's initialisation, before it registers.
   void Initialise();
 
-  static uint32_t PresetIndex(uint32_t preset) { return preset < kPresets ? preset : 0; }
 
   // Mail handlers.
   void OnProcessPing();
@@ -290,6 +274,20 @@ class Sonar {
   // Mail 31 to each ping-record subscriber, with its own copy of the
   // samples in the count it asked for.
   void SendPingRecords(int16_t channel, uint8_t gain, uint16_t bottom, uint16_t top);
+
+  // Applying the stored records (sonar_apply.cpp).
+  void ApplyFeatures(const SonarFeatures& features);
+  void ApplyGrayline(int16_t channel, const SonarGrayline& grayline);
+  void ApplyNoiseSettings(int16_t channel, const SonarNoiseSettings& settings);
+  void ApplyChartSettings(const SonarChartSettings& chart);
+  void ApplyChartMode(const SonarChartMode& mode);
+  void ApplyTransducerType(const SonarFrequencyMode& type);
+  void ApplyFrequencyMode(const SonarFrequencyMode& mode);
+  // The fish-detection ranges, the surface clarity stores and the ramps'
+  // gammas from the range, the features, the noise records and graylines.
+  void ApplyDerivedSettings();
+  void ClearChannelBuffers(int16_t channel);
+  static void StorePresetNames(const String names[kPresets]);
 
   // Mail 53 to the levels list; item 77 of the active preset.
   void NotifyLevels();
@@ -325,7 +323,6 @@ class Sonar {
 
   // The record copies in force.
   SonarFeatures features_;
-  int16_t graylines_[2][3] = {};
   SonarNoiseSettings noise_[kChannels];
   SonarChartSettings chart_;
   SonarAlarmSettings alarm_settings_;
@@ -370,7 +367,7 @@ class Sonar {
   int16_t levels_[kChannels][3] = {{70, 70, 70}, {95, 95, 95}};
   int16_t offsets_[kChannels][3] = {};
   uint8_t levels_changed_ = 0;
-  uint8_t debug_[7] = {};
+  uint8_t debug_[7] = {};  // the debug record (SonarDebugSettings) in force
 
   float sample_scale_ = 0.0f;  // feet per raw sample
 
@@ -398,11 +395,12 @@ class Sonar {
   MailboxAddress mailbox_ = kNoMailbox;
   SonarTickSteps tick_steps_;
 
-  // The first form's stored records (until the store takes them).
-  SonarFeatures stored_features_[kPresets];
-  SonarNoiseSettings stored_noise200_[kPresets];
-  SonarNoiseSettings stored_noise50_[kPresets];
+  // The stored records in force (with those above).
+  SonarGrayline graylines_[kChannels];  // by channel: item 95 for channel 0, 94 for channel 1
+  SonarChartMode chart_mode_;
   SonarSimulatorSettings simulator_;
+  uint32_t chart_change_ms_ = 0;  // when the chart record last changed
+  SonarChartRequests chart_requests_;
 };
 
 template <class MakeMail>

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int16_t kDefaultLevels[Sonar::kChannels][3] = {{70, 70, 70}, {95, 95, 95}};
 constexpr int16_t kLevelMaximum = 100;
 
 }  // namespace
@@ -58,38 +57,36 @@ void Sonar::NotifyLevels() {
 }
 
 void Sonar::StoreLevels() {
-  SettingsStream stream;
-  for (const auto* record : {&levels_, &offsets_}) {
-    for (const auto& channel : *record) {
-      for (int16_t value : channel) stream.WriteI16(value);
+  SonarLevelsRecord record;
+  for (int ch = 0; ch < kChannels; ++ch) {
+    for (int i = 0; i < 3; ++i) {
+      record.levels[ch][i] = levels_[ch][i];
+      record.offsets[ch][i] = offsets_[ch][i];
     }
   }
-  DataStorage::WriteField(&kSonarLevelsItem, active_preset_, &stream);
+  StoreSonarRecord(kLevelsLayout, active_preset_, &record);
 }
 
+// A missing or short record gives the preset's default row and a value out
+// of range its default; nothing is written: the next processed ping stores
+// the levels.
 void Sonar::LoadPresetLevels() {
   MutexGuard guard(mutex_);
-  int16_t read[2][kChannels][3] = {};
+  const uint16_t preset = static_cast<uint16_t>(active_preset_);
+  SonarLevelsRecord defaults;
+  GetDefaultLevels(preset, &defaults);
+  SonarLevelsRecord record = defaults;
   SettingsStream stream;
-  bool whole = DataStorage::ReadField(&kSonarLevelsItem, static_cast<int32_t>(active_preset_), &stream) == 0;
-  for (auto& record : read) {
-    for (auto& channel : record) {
-      for (int16_t& value : channel) stream.ReadI16(value);
-    }
+  if (DataStorage::ReadField(&kSonarLevelsItem, static_cast<int32_t>(preset), &stream) != 0 ||
+      !ReadSonarRecord(stream, kLevelsLayout, &record)) {
+    record = defaults;
   }
-  if (!whole || stream.Failed()) {
-    for (int ch = 0; ch < kChannels; ++ch) {
-      for (int i = 0; i < 3; ++i) {
-        read[0][ch][i] = kDefaultLevels[ch][i];
-        read[1][ch][i] = 0;
-      }
-    }
-  }
+  CheckSonarRecord(kLevelsLayout, &record, &defaults);
   KernelLockGuard lock;
   for (int ch = 0; ch < kChannels; ++ch) {
     for (int i = 0; i < 3; ++i) {
-      levels_[ch][i] = read[0][ch][i];
-      offsets_[ch][i] = read[1][ch][i];
+      levels_[ch][i] = record.levels[ch][i];
+      offsets_[ch][i] = record.offsets[ch][i];
     }
   }
   levels_changed_ = 1;

@@ -11,13 +11,6 @@
 
 namespace {
 
-// The debug record's bytes (in memory order).
-constexpr int kDebugRawDisplay = 0;
-constexpr int kDebugNoFishColouring = 1;
-constexpr int kDebugPeriodOverride = 2;
-constexpr int kDebugProfileOverride = 3;
-constexpr int kDebugManual = 5;
-
 uint16_t WantedSamples(const Subscriber& entry) {
   const auto* context = static_cast<const SonarSampleCountContext*>(entry.context.get());
   return context ? context->sample_count : kPingRecordRawSamples;
@@ -104,7 +97,7 @@ void Sonar::OnProcessPing() {
     in.lower = chart_.lower;
     in.sample_scale = sample_scale_;
     in.raw_display = debug_[kDebugRawDisplay];
-    in.debug_no_fish = debug_[kDebugNoFishColouring];
+    in.debug_no_fish = debug_[kDebugNoFishColour];
     in.fish_symbols = features_.bytes[2];
     in.fish_alarm = alarm_settings_.fishAlarmOn;
     in.depth_a = depth_a_.value;

@@ -1,6 +1,8 @@
-// The sonar's stored records: each is read over its built-in default, and a
-// missing or short record is written back completed, so that the store
-// always holds a whole one.
+// The sonar's stored records: Get reads each over its default and writes a
+// missing, short or out-of-range record back completed, so that the store
+// always holds a whole, valid one; Set checks, stores and applies.
+
+#include <algorithm>
 
 #include "foundation/settings_stream.h"
 #include "services/data_storage.h"
@@ -8,103 +10,243 @@
 
 namespace {
 
-void WriteRecord(Stream& stream, const SonarChartSettings& chart) {
-  stream.WriteU8(chart.running).WriteU16(chart.speed).WriteF32(chart.upper).WriteF32(chart.lower);
-  stream.WriteU8(chart.autoRange).WriteF32(chart.pingSpeed);
+// Set's first steps: values out of range take the defaults, then the record
+// is stored.
+template <class Record>
+Record CheckedRecord(const SonarRecordLayout& layout, const Record& record, const Record& defaults) {
+  Record checked = record;
+  CheckSonarRecord(layout, &checked, &defaults);
+  return checked;
 }
-
-void ReadRecord(Stream& stream, SonarChartSettings& chart) {
-  stream.ReadU8(chart.running).ReadU16(chart.speed).ReadF32(chart.upper).ReadF32(chart.lower);
-  stream.ReadU8(chart.autoRange).ReadF32(chart.pingSpeed);
-}
-
-void WriteRecord(Stream& stream, uint32_t value) { stream.WriteU32(value); }
-void ReadRecord(Stream& stream, uint32_t& value) { stream.ReadU32(value); }
 
 template <class Record>
-void StoreRecord(uint32_t item, uint32_t field, const Record& record) {
-  SettingsStream stream;
-  WriteRecord(stream, record);
-  DataStorage::WriteField(&item, field, &stream);
-}
-
-// `record` holds the default on entry; what the store supplies replaces it
-// value by value.
-template <class Record>
-void LoadRecord(uint32_t item, uint32_t field, Record* record) {
-  SettingsStream stream;
-  bool whole = DataStorage::ReadField(&item, static_cast<int32_t>(field), &stream) == 0;
-  if (whole) {
-    ReadRecord(stream, *record);
-    whole = !stream.Failed();
-  }
-  if (!whole) StoreRecord(item, field, *record);
+Record StoreChecked(const SonarRecordLayout& layout, uint32_t field, const Record& record, const Record& defaults) {
+  Record checked = CheckedRecord(layout, record, defaults);
+  StoreSonarRecord(layout, field, &checked);
+  return checked;
 }
 
 }  // namespace
 
-void GetDefaultChartSettings(uint16_t, SonarChartSettings* out) { *out = SonarChartSettings(); }
+// ---- per preset ----
 
-void Sonar::GetActivePreset(uint32_t* preset) {
-  *preset = 0;
-  LoadRecord(kSonarActivePresetItem, 0, preset);
+void Sonar::GetFeatures(uint16_t preset, SonarFeatures* out) {
+  GetDefaultFeatures(preset, out);
+  LoadSonarRecord(kFeaturesLayout, preset, out);
+}
+
+void Sonar::SetFeatures(uint16_t preset, const SonarFeatures& features) {
+  SonarFeatures defaults;
+  GetDefaultFeatures(preset, &defaults);
+  ApplyFeatures(StoreChecked(kFeaturesLayout, preset, features, defaults));
+}
+
+void Sonar::GetGrayline50(uint16_t preset, SonarGrayline* out) {
+  GetDefaultGrayline(preset, out);
+  LoadSonarRecord(kGrayline50Layout, preset, out);
+}
+
+void Sonar::SetGrayline50(uint16_t preset, const SonarGrayline& grayline) {
+  SonarGrayline defaults;
+  GetDefaultGrayline(preset, &defaults);
+  ApplyGrayline(0, StoreChecked(kGrayline50Layout, preset, grayline, defaults));
+}
+
+void Sonar::GetGrayline200(uint16_t preset, SonarGrayline* out) {
+  GetDefaultGrayline(preset, out);
+  LoadSonarRecord(kGrayline200Layout, preset, out);
+}
+
+void Sonar::SetGrayline200(uint16_t preset, const SonarGrayline& grayline) {
+  SonarGrayline defaults;
+  GetDefaultGrayline(preset, &defaults);
+  ApplyGrayline(1, StoreChecked(kGrayline200Layout, preset, grayline, defaults));
+}
+
+void Sonar::GetNoiseSettings200(uint16_t preset, SonarNoiseSettings* out) {
+  GetDefaultNoiseSettings(preset, out);
+  LoadSonarRecord(kNoise200Layout, preset, out);
+}
+
+void Sonar::SetNoiseSettings200(uint16_t preset, const SonarNoiseSettings& settings) {
+  SonarNoiseSettings defaults;
+  GetDefaultNoiseSettings(preset, &defaults);
+  ApplyNoiseSettings(1, StoreChecked(kNoise200Layout, preset, settings, defaults));
+}
+
+void Sonar::GetNoiseSettings50(uint16_t preset, SonarNoiseSettings* out) {
+  GetDefaultNoiseSettings(preset, out);
+  LoadSonarRecord(kNoise50Layout, preset, out);
+}
+
+void Sonar::SetNoiseSettings50(uint16_t preset, const SonarNoiseSettings& settings) {
+  SonarNoiseSettings defaults;
+  GetDefaultNoiseSettings(preset, &defaults);
+  ApplyNoiseSettings(0, StoreChecked(kNoise50Layout, preset, settings, defaults));
 }
 
 void Sonar::GetChartSettings(uint16_t preset, SonarChartSettings* out) {
   GetDefaultChartSettings(preset, out);
-  LoadRecord(kSonarChartItem, preset, out);
+  LoadSonarRecord(kChartLayout, preset, out);
 }
 
 void Sonar::SetChartSettings(uint16_t preset, const SonarChartSettings& settings) {
-  StoreRecord(kSonarChartItem, preset, settings);
-  MutexGuard guard(mutex_);
-  chart_ = settings;
+  SonarChartSettings defaults;
+  GetDefaultChartSettings(preset, &defaults);
+  SonarChartSettings checked = CheckedRecord(kChartLayout, settings, defaults);
+  MendChartLimits(&checked);
+  StoreSonarRecord(kChartLayout, preset, &checked);
+  ApplyChartSettings(checked);
 }
 
-// The first form of the other records: kept per preset in memory, and the
-// record set is the one in force.
-
-void Sonar::GetFeatures(uint32_t preset, SonarFeatures* out) {
-  MutexGuard guard(mutex_);
-  *out = stored_features_[PresetIndex(preset)];
+void Sonar::GetChartMode(uint16_t preset, SonarChartMode* out) {
+  GetDefaultChartMode(preset, out);
+  LoadSonarRecord(kChartModeLayout, preset, out);
 }
 
-void Sonar::SetFeatures(uint32_t preset, const SonarFeatures& features) {
-  MutexGuard guard(mutex_);
-  stored_features_[PresetIndex(preset)] = features;
-  features_ = features;
+void Sonar::SetChartMode(uint16_t preset, const SonarChartMode& mode) {
+  SonarChartMode defaults;
+  GetDefaultChartMode(preset, &defaults);
+  ApplyChartMode(StoreChecked(kChartModeLayout, preset, mode, defaults));
 }
 
-void Sonar::GetNoiseSettings200(uint32_t preset, SonarNoiseSettings* out) {
-  MutexGuard guard(mutex_);
-  *out = stored_noise200_[PresetIndex(preset)];
+// ---- field 0 ----
+
+void Sonar::GetSimulatorSettings(uint8_t* on, int32_t* chart, uint8_t* simulate_position) {
+  SonarSimulatorSettings record;
+  LoadSonarRecord(kSimulatorLayout, 0, &record);
+  *on = record.on;
+  *chart = record.chart;
+  *simulate_position = record.simulate_position;
 }
 
-void Sonar::SetNoiseSettings200(uint32_t preset, const SonarNoiseSettings& settings) {
+void Sonar::SetSimulatorSettings(uint8_t on, int32_t chart, uint8_t simulate_position) {
+  const SonarSimulatorSettings record{on, chart, simulate_position};
+  StoreSonarRecord(kSimulatorLayout, 0, &record);
   MutexGuard guard(mutex_);
-  stored_noise200_[PresetIndex(preset)] = settings;
-  noise_[1] = settings;
+  simulator_ = record;
 }
 
-void Sonar::GetNoiseSettings50(uint32_t preset, SonarNoiseSettings* out) {
-  MutexGuard guard(mutex_);
-  *out = stored_noise50_[PresetIndex(preset)];
+void Sonar::GetDebugSettings(SonarDebugSettings* out) {
+  *out = SonarDebugSettings();
+  LoadSonarRecord(kDebugLayout, 0, out);
 }
 
-void Sonar::SetNoiseSettings50(uint32_t preset, const SonarNoiseSettings& settings) {
+void Sonar::SetDebugSettings(const SonarDebugSettings& settings) {
+  StoreSonarRecord(kDebugLayout, 0, &settings);
   MutexGuard guard(mutex_);
-  stored_noise50_[PresetIndex(preset)] = settings;
-  noise_[0] = settings;
+  std::copy_n(settings.bytes, 7, debug_);
 }
 
-void Sonar::GetSimulatorSettings(uint8_t* on, uint32_t* chart, uint8_t* simulate_position) {
-  MutexGuard guard(mutex_);
-  *on = simulator_.on;
-  *chart = simulator_.chart;
-  *simulate_position = simulator_.simulate_position;
+void Sonar::GetFrequencyMode(SonarFrequencyMode* out) {
+  *out = SonarFrequencyMode{3, 0};
+  LoadSonarRecord(kFrequencyModeLayout, 0, out);
 }
 
-void Sonar::SetSimulatorSettings(uint8_t on, uint32_t chart, uint8_t simulate_position) {
+void Sonar::SetFrequencyMode(const SonarFrequencyMode& mode) {
+  ApplyFrequencyMode(StoreChecked(kFrequencyModeLayout, 0, mode, SonarFrequencyMode{3, 0}));
+}
+
+void Sonar::GetTransducerType(SonarFrequencyMode* out) {
+  *out = SonarFrequencyMode{2, 0};
+  LoadSonarRecord(kTransducerLayout, 0, out);
+}
+
+void Sonar::SetTransducerType(const SonarFrequencyMode& type) {
+  ApplyTransducerType(StoreChecked(kTransducerLayout, 0, type, SonarFrequencyMode{2, 0}));
+}
+
+void Sonar::GetCustomPalette1(PaletteSource* out) {
+  *out = DefaultCustomPalette(0);
+  LoadSonarRecord(kCustomPalette1Layout, 0, out);
+}
+
+void Sonar::SetCustomPalette1(const PaletteSource& palette) {
+  StoreSonarRecord(kCustomPalette1Layout, 0, &palette);
   MutexGuard guard(mutex_);
-  simulator_ = {on, chart, simulate_position};
+  palettes_.ApplyCustomPalette1(palette);
+}
+
+void Sonar::GetCustomPalette2(PaletteSource out[3]) {
+  PaletteSource defaults[3];
+  for (int i = 0; i < 3; ++i) out[i] = defaults[i] = DefaultCustomPalette(i);
+  LoadSonarRecord(kCustomPalette2Layout, 0, out, defaults);
+}
+
+void Sonar::SetCustomPalette2(const PaletteSource palettes[3]) {
+  StoreSonarRecord(kCustomPalette2Layout, 0, palettes);
+  MutexGuard guard(mutex_);
+  palettes_.ApplyCustomPalette2(palettes);
+}
+
+void Sonar::GetActivePreset(uint32_t* preset) {
+  *preset = 0;
+  LoadSonarRecord(kActivePresetLayout, 0, preset);
+}
+
+// The callers read the new preset's records and set each of them.
+void Sonar::SetActivePreset(uint32_t preset) {
+  const uint32_t checked = CheckedRecord(kActivePresetLayout, preset, 0u);
+  StoreSonarRecord(kActivePresetLayout, 0, &checked);
+  MutexGuard guard(mutex_);
+  active_preset_ = checked;
+}
+
+void Sonar::GetPresetNames(String out[kPresets]) {
+  for (uint16_t i = 0; i < kPresets; ++i) GetDefaultPresetNames(i, &out[i]);
+  SettingsStream stream;
+  bool whole = DataStorage::ReadField(&kSonarPresetNamesItem, 0, &stream) == 0;
+  if (whole) whole = ReadPresetNames(stream, out);
+  if (!whole) StorePresetNames(out);
+}
+
+void Sonar::SetPresetNames(const String names[kPresets]) {
+  StorePresetNames(names);
+  MutexGuard guard(mutex_);
+  for (int i = 0; i < kPresets; ++i) preset_names_[i] = names[i];
+}
+
+void Sonar::StorePresetNames(const String names[kPresets]) {
+  SettingsStream stream;
+  WritePresetNames(stream, names);
+  DataStorage::WriteField(&kSonarPresetNamesItem, 0, &stream);
+}
+
+// ---- presets ----
+
+// A preset outside 0..7 still has its records written (the store refuses
+// fields above 24), but there is no name to reset.
+void Sonar::ResetPreset(uint16_t preset) {
+  SonarChartSettings chart;
+  GetDefaultChartSettings(preset, &chart);
+  SetChartSettings(preset, chart);
+  SonarFeatures features;
+  GetDefaultFeatures(preset, &features);
+  SetFeatures(preset, features);
+  SonarGrayline grayline;
+  GetDefaultGrayline(preset, &grayline);
+  SetGrayline50(preset, grayline);
+  SetGrayline200(preset, grayline);
+  SonarNoiseSettings noise;
+  GetDefaultNoiseSettings(preset, &noise);
+  SetNoiseSettings200(preset, noise);
+  SetNoiseSettings50(preset, noise);
+  SonarChartMode mode;
+  GetDefaultChartMode(preset, &mode);
+  SetChartMode(preset, mode);
+  if (preset < kPresets) {
+    String names[kPresets];
+    GetPresetNames(names);
+    GetDefaultPresetNames(preset, &names[preset]);
+    SetPresetNames(names);
+  }
+  SonarLevelsRecord levels;
+  GetDefaultLevels(preset, &levels);
+  StoreSonarRecord(kLevelsLayout, preset, &levels);
+  LoadPresetLevels();
+  for (uint32_t item : {kSonarFeaturesItem, kSonarChartItem, kSonarGrayline50Item, kSonarGrayline200Item,
+                        kSonarNoise200Item, kSonarNoise50Item, kSonarChartModeItem}) {
+    DataStorage::MarkItemChanged(&item, preset);
+  }
+  DataStorage::MarkItemChanged(&kSonarPresetNamesItem, 0);
 }

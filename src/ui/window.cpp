@@ -1,7 +1,7 @@
 #include "ui/window.h"
 
 #include "services/event_generator.h"
-#include "sonar/sonar_chart_pane_standin.h"
+#include "sonar/sonar_chart_pane_records.h"
 #include "servers/alarms.h"
 #include "ui/group_manager_proxy.h"
 #include "ui/menu_server.h"

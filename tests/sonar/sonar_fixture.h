@@ -67,6 +67,7 @@ class SonarTestAccess {
   BottomTracker& Tracker(int channel) { return s.trackers_[channel]; }
   FishDetector& Detector(int channel) { return s.fish_detectors_[channel]; }
   ColumnHistory& Store(int channel) { return s.stores_[channel]; }
+  ColourRamp& Ramp(int channel) { return s.ramps_[channel]; }
   SonarSimulator& Simulator() { return s.simulator_engine_; }
   void SetCalibrationTrims(void (*read)(uint32_t*, uint32_t*, uint32_t*)) { s.read_calibration_trims_ = read; }
   // A chart holder, as the chart store will register one.

@@ -8,7 +8,7 @@
 
 #include "kernel/mailbox.h"
 #include "kernel/mailbox_registry.h"
-#include "sonar/sonar_chart_pane_standin.h"
+#include "sonar/sonar_chart_pane_records.h"
 #include "kernel/task.h"
 #include "kernel/kernel_fixture.h"
 #include "services/event_generator.h"

@@ -6,7 +6,7 @@
 #include "foundation/text_helpers.h"
 #include "services/data_storage.h"
 #include "services/event_generator.h"
-#include "sonar/sonar_chart_pane_standin.h"
+#include "sonar/sonar_chart_pane_records.h"
 #include "servers/alarms.h"
 #include "ui/menu_server.h"
 #include "ui/message_box.h"

@@ -23,7 +23,7 @@
 #include "platform/png_file.h"
 #include "services/component_registry.h"
 #include "services/event_generator.h"
-#include "sonar/sonar_chart_pane_standin.h"
+#include "sonar/sonar_chart_pane_records.h"
 #include "ui/group_manager_mails.h"
 #include "ui/message_box.h"
 #include "ui_demo.h"

@@ -1,0 +1,16 @@
+#pragma once
+// The water calibration record (settings item 10, field 0): the keel offset
+// that depths are reported with and the speed calibration. Stored as f32
+// keel offset, u16 speed calibration (6 bytes).
+
+#include <cstdint>
+
+constexpr uint32_t kWaterCalibrationItem = 10;
+
+struct WaterCalibration {
+  float keel_offset = 0.0f;         // feet
+  int16_t speed_calibration = 0;
+};
+
+// The stored record over zeros; a missing or short one is written back.
+void LoadWaterCalibration(WaterCalibration* out);
