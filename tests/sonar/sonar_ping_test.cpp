@@ -290,6 +290,7 @@ TEST_F(SonarPingTest, AFishRaisesTheFishAlarmOnlyWhenItIsOn) {
   SetChart(0.0f, 40.0f);
   Bytes echo(kSonarRawSamples, 0);
   echo[1000] = 200;
+  state().Features().bytes[2] = 1;  // fish symbols (off by default on the test's unnamed model of type 0)
   for (uint8_t alarm : {uint8_t{0}, uint8_t{1}}) {
     state().AlarmSettings().fishAlarmOn = alarm;
     const int32_t stored = state().Detector(1).StoredCount();
@@ -297,7 +298,7 @@ TEST_F(SonarPingTest, AFishRaisesTheFishAlarmOnlyWhenItIsOn) {
     ProcessPing(0);
     for (int i = 0; i < 6; ++i) ProcessPing(echo);
     ProcessPing(0);
-    EXPECT_EQ(state().Detector(1).StoredCount(), stored + 1) << "fish symbols are on by default";
+    EXPECT_EQ(state().Detector(1).StoredCount(), stored + 1);
     // A fish alarm sounds once and is not kept in the list: its raise shows
     // as the one id it took.
     EXPECT_EQ(AlarmList::Instance().NextId() - ids, alarm) << int(alarm);
