@@ -258,6 +258,12 @@ const SonarRecordLayout kLevelsLayout = Layout<SonarLevelsRecord>("levels", kSon
 const SonarRecordLayout kActivePresetLayout =
     Layout<uint32_t>("active preset", kSonarActivePresetItem, 0, kActivePresetFields);
 
+double SonarFieldValue(const SonarRecordField& field, const void* record) {
+  double value = 0.0;
+  ReadHeld(field.held, static_cast<const uint8_t*>(record) + field.offset, &value);
+  return value;
+}
+
 void WriteSonarRecord(Stream& stream, const SonarRecordLayout& layout, const void* record) {
   const auto* base = static_cast<const uint8_t*>(record);
   for (int32_t i = 0; i < layout.count; ++i) {

@@ -172,6 +172,9 @@ extern const SonarRecordLayout kCustomPalette2Layout;
 extern const SonarRecordLayout kLevelsLayout;
 extern const SonarRecordLayout kActivePresetLayout;
 
+// The value a field holds in the record (0 for spare and byte fields).
+double SonarFieldValue(const SonarRecordField& field, const void* record);
+
 // Writes the record in its stored form.
 void WriteSonarRecord(Stream& stream, const SonarRecordLayout& layout, const void* record);
 // Reads the stored form over `record`: each value the stream cannot supply

@@ -6,8 +6,8 @@
 namespace {
 
 // Standard output of the probe run on `script` (through standard input).
-std::string Probe(const std::string& script) {
-  const std::string command = std::string("printf '") + script + "' | " + SONAR_PROBE_PATH + " - 2>&1";
+std::string Probe(const std::string& script, const std::string& options = "") {
+  const std::string command = std::string("printf '") + script + "' | " + SONAR_PROBE_PATH + " " + options + " - 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   std::string out;
   char buffer[256];
@@ -26,6 +26,33 @@ TEST(SonarProbeTest, PrintsTheMailsOfAShortScript) {
        }) {
     EXPECT_NE(out.find(line), std::string::npos) << line << "in:\n" << out;
   }
+}
+
+// Every record after its Get on an empty store: its values and the bytes
+// written back.
+TEST(SonarProbeTest, RecordsPrintsEveryRecordAsValuesAndBytes) {
+  const std::string out = Probe("", "--model SF500 --records");
+  for (const char* line : {
+           "item 108 field 0, active preset:\n    active preset: 0\n    bytes (4): 00 00 00 00\n",
+           "item 5 field 0, features:\n    automatic: 1\n    frequency code (0 200 kHz, 1 50 kHz): 0\n"
+           "    fish symbols: 1\n    fish depth labels: 1\n    spare: 0\n    bytes (5): 01 00 01 01 00\n",
+           "    lower limit (ft): 107.382553\n",
+           "bytes (16): 01 08 00 00 00 00 00 DE C3 D6 42 01 00 00 00 00\n",
+           "item 16 field 0, debug:\n    ping period override: 0\n",
+           "item 8 field 0, simulator:\n    simulator on: 0\n    chart used (-1 none): -1\n",
+           "item 73 field 0, custom palette:\n    white-line width (-1 not defined): -1\n",
+           "    colours (256 x rgb): 768 bytes\n    bytes (772): FF FF 00 00 00",
+           "    bytes (2316): FF FF 00 00",
+           "    \"Brackish water\"\n    bytes (118): 06 00 00 00 55 73 65 72 20 31",
+           "item 77 field 0, levels:\n    50 kHz level 0: 70\n",
+           "    200 kHz level 0: 95\n",
+           "item 14 field 0, chart view:\n",
+           "item 15 field 0, chart display options:\n    digital depth size: 3\n    flags: 676\n"
+           "    bytes (4): 03 00 A4 02\n",
+       }) {
+    EXPECT_NE(out.find(line), std::string::npos) << line << "in:\n" << out;
+  }
+  EXPECT_EQ(out.find("tick at"), std::string::npos) << "no script runs";
 }
 
 }  // namespace

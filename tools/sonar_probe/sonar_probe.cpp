@@ -2,7 +2,11 @@
 // to every list, and prints the fields of each mail that a script of inputs
 // produces.
 //
-//   sonar_probe [--model SF520] [--settings file.dat] [script]
+//   sonar_probe [--model SF520] [--settings file.dat] [--records] [script]
+//
+// --records first prints every stored record of the sonar after its Get
+// (so a missing one is written back with its defaults), as values and as
+// the bytes the store holds; with it, only a named script runs.
 //
 // Script lines (a built-in one without a script file; "-" reads standard
 // input; '#' starts a comment):
@@ -27,7 +31,9 @@
 #include "kernel/mailbox_registry.h"
 #include "services/data_storage.h"
 #include "services/product_identity.h"
+#include "foundation/settings_stream.h"
 #include "sonar/sonar.h"
+#include "sonar/sonar_chart_pane_records.h"
 
 namespace {
 
@@ -120,8 +126,102 @@ struct Probe {
 };
 
 int Usage() {
-  std::fprintf(stderr, "usage: sonar_probe [--model NAME] [--settings FILE] [SCRIPT | -]\n");
+  std::fprintf(stderr, "usage: sonar_probe [--model NAME] [--settings FILE] [--records] [SCRIPT | -]\n");
   return 2;
+}
+
+void PrintStoredBytes(uint32_t item, uint32_t field) {
+  SettingsStream stream;
+  if (DataStorage::ReadField(&item, static_cast<int32_t>(field), &stream) != 0) {
+    std::printf("    bytes: none\n");
+    return;
+  }
+  std::printf("    bytes (%d):", stream.ByteCount());
+  for (int32_t i = 0; i < stream.ByteCount(); ++i) std::printf(" %02X", stream.Bytes()[i]);
+  std::printf("\n");
+}
+
+// The values of a record by its layout table, then the stored bytes.
+void PrintRecord(const SonarRecordLayout& layout, uint32_t field, const void* record) {
+  std::printf("item %u field %u, %s:\n", layout.item, field, layout.name);
+  for (int32_t i = 0; i < layout.count; ++i) {
+    const void* part = static_cast<const uint8_t*>(record) + i * layout.record_size;
+    for (const SonarRecordField& f : layout.fields) {
+      if (f.stored == SonarValue::Zero16) continue;
+      if (layout.count > 1) std::printf("    [%d]", i);
+      if (f.stored == SonarValue::Bytes) {
+        std::printf("    %s: %u bytes\n", f.meaning, f.size);
+      } else {
+        std::printf("    %s: %.9g\n", f.meaning, SonarFieldValue(f, part));
+      }
+    }
+  }
+  PrintStoredBytes(layout.item, field);
+}
+
+void PrintRecords(Sonar& sonar) {
+  uint32_t preset = 0;
+  sonar.GetActivePreset(&preset);
+  PrintRecord(kActivePresetLayout, 0, &preset);
+  const uint16_t p = static_cast<uint16_t>(preset);
+  SonarFeatures features;
+  sonar.GetFeatures(p, &features);
+  PrintRecord(kFeaturesLayout, p, &features);
+  SonarGrayline grayline;
+  sonar.GetGrayline50(p, &grayline);
+  PrintRecord(kGrayline50Layout, p, &grayline);
+  sonar.GetGrayline200(p, &grayline);
+  PrintRecord(kGrayline200Layout, p, &grayline);
+  SonarNoiseSettings noise;
+  sonar.GetNoiseSettings200(p, &noise);
+  PrintRecord(kNoise200Layout, p, &noise);
+  sonar.GetNoiseSettings50(p, &noise);
+  PrintRecord(kNoise50Layout, p, &noise);
+  SonarChartSettings chart;
+  sonar.GetChartSettings(p, &chart);
+  PrintRecord(kChartLayout, p, &chart);
+  SonarChartMode mode;
+  sonar.GetChartMode(p, &mode);
+  PrintRecord(kChartModeLayout, p, &mode);
+  SonarSimulatorSettings simulator;
+  sonar.GetSimulatorSettings(&simulator.on, &simulator.chart, &simulator.simulate_position);
+  PrintRecord(kSimulatorLayout, 0, &simulator);
+  SonarDebugSettings debug;
+  sonar.GetDebugSettings(&debug);
+  PrintRecord(kDebugLayout, 0, &debug);
+  SonarFrequencyMode frequency;
+  sonar.GetFrequencyMode(&frequency);
+  PrintRecord(kFrequencyModeLayout, 0, &frequency);
+  sonar.GetTransducerType(&frequency);
+  PrintRecord(kTransducerLayout, 0, &frequency);
+  PaletteSource palettes[3];
+  sonar.GetCustomPalette1(&palettes[0]);
+  PrintRecord(kCustomPalette1Layout, 0, &palettes[0]);
+  sonar.GetCustomPalette2(palettes);
+  PrintRecord(kCustomPalette2Layout, 0, palettes);
+  String names[Sonar::kPresets];
+  sonar.GetPresetNames(names);
+  std::printf("item %u field 0, preset names:\n", kSonarPresetNamesItem);
+  for (const String& name : names) {
+    RefPtr<char> text = name.ToMarkupText();
+    std::printf("    \"%s\"\n", text ? text.get() : "");
+  }
+  PrintStoredBytes(kSonarPresetNamesItem, 0);
+  // The levels are read without a write-back: the stored ones or the
+  // preset's default row.
+  SonarLevelsRecord levels;
+  GetDefaultLevels(p, &levels);
+  SettingsStream stream;
+  if (DataStorage::ReadField(&kSonarLevelsItem, static_cast<int32_t>(p), &stream) == 0) {
+    ReadSonarRecord(stream, kLevelsLayout, &levels);
+  }
+  PrintRecord(kLevelsLayout, p, &levels);
+  SonarChartView view;
+  SonarChartPane::LoadViewSettings(kNoMailbox, 0, &view);
+  PrintRecord(kChartViewLayout, 0, &view);
+  ChartDisplayOptions options;
+  SonarChartPane::LoadDisplayOptions(kNoMailbox, 0, &options);
+  PrintRecord(kChartDisplayOptionsLayout, 0, &options);
 }
 
 }  // namespace
@@ -130,9 +230,12 @@ int main(int argc, char** argv) {
   std::string model = "SF520";
   std::string settings;
   std::string script_path;
+  bool records = false;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
-    if (arg == "--model" && i + 1 < argc) {
+    if (arg == "--records") {
+      records = true;
+    } else if (arg == "--model" && i + 1 < argc) {
       model = argv[++i];
     } else if (arg == "--settings" && i + 1 < argc) {
       settings = argv[++i];
@@ -150,7 +253,7 @@ int main(int argc, char** argv) {
   DataStorage::SetFilePath(settings);
   DataStorage::Load();
 
-  std::string script_text = kDefaultScript;
+  std::string script_text = records ? "" : kDefaultScript;
   if (script_path == "-") {
     script_text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
   } else if (!script_path.empty()) {
@@ -173,6 +276,7 @@ int main(int argc, char** argv) {
   sonar.SubscribePingRecords(5, 0xFFFF, to);
   sonar.SubscribePingEvents(6, to);
   std::printf("model %s, settings %s\n", model.c_str(), temporary ? "temporary" : settings.c_str());
+  if (records) PrintRecords(sonar);
 
   std::istringstream script(script_text);
   std::string line;
