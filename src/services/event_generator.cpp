@@ -145,15 +145,14 @@ void EventGenerator::OnTick() {
   FireDueTimers();
   BlinkStep();
   SamplerStep();
-  Note("DemoCycle::Step");
-  demo_.Step();
+  // The Demo Mode cycle would change pages under a software transfer.
+  if (!service_port_.TransferActive()) {
+    Note("DemoCycle::Step");
+    demo_.Step();
+  }
   OperatingSecondsStep();
   LoadStep();
 }
-
-// The serial service protocol's screen switch, frame processing and block
-// time-out come with the protocol; no transfer can be active before it.
-void EventGenerator::ServiceTransferStep() { Note("ServiceTransfer"); }
 
 void EventGenerator::BlinkStep() {
   Note("Blink");

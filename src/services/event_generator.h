@@ -32,6 +32,7 @@ enum EventGeneratorMsg : uint16_t {
   kSetOperationFlag = 48,
 };
 
+class GraphicsPort;
 class Window;
 
 struct TimerExpiredMail : Mail {
@@ -184,6 +185,11 @@ class EventGenerator {
   // clears it before it sends one.
   bool LoopbackFlag();
   void ClearLoopbackFlag();
+  // The state of a software transfer, for the software update page.
+  SerialServiceProtocolState ServiceProtocolState();
+  // The 480 x 480 screen port the start-up handshake makes once Graphics is
+  // ready (the progress screen of a transfer draws through it); null before.
+  GraphicsPort* ScreenPort();
 
  private:
   EventGenerator() = default;

@@ -1,11 +1,13 @@
 #include "services/service_port.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 #include "build_settings.h"
 #include "foundation/checksums.h"
 #include "foundation/string.h"
+#include "kernel/clock.h"
 #include "nmea/nmea0183/nmea0183_sentence.h"
 #include "platform/com_port_manager.h"
 
@@ -13,8 +15,13 @@ namespace {
 
 constexpr uint8_t kFrameStart0 = 0xAA;
 constexpr uint8_t kFrameStart1 = 0x55;
+constexpr uint8_t kCommandImage = 2;
 constexpr uint8_t kCommandLoopback = 4;
 constexpr uint8_t kCommandBaudChange = 5;
+constexpr uint8_t kCommandBlocks = 9;
+constexpr uint8_t kCommandBlocksAlike = 10;
+// Commands 2, 9 and 10 name the unit: 2, then the build's product byte.
+constexpr uint16_t kProductCode = 0x0200 | build_settings::kProductByte;
 constexpr uint32_t kBaudChangeParameter = 3;
 constexpr char kSentenceStart[] = "$PQ";  // "$", "P", the mnemonic's first letter
 constexpr char kReplyFormat[] = "$PQZTSNUM,%llu";
@@ -42,10 +49,37 @@ bool LineStartsWith(const uint8_t* line, const char* prefix) {
 
 void ServicePort::Receive(const uint8_t* bytes, int16_t length) {
   for (int16_t i = 0; i < length; ++i) {
-    // Bytes of a software transfer are data, not commands; transfers are
-    // not taken yet, so none is ever active here.
-    if (transfer_active_) return;
+    // Bytes of a software transfer are data, not commands.
+    if (transfer_active_) {
+      TakeData(bytes + i, length - i);
+      return;
+    }
     TakeByte(bytes[i]);
+  }
+}
+
+// A single image fills its frame buffer up to the frame length (the bytes
+// beyond are dropped) and is then ready; blocks go into the receive buffer
+// while it has room, and those that do not fit are dropped: the tick side's
+// resync and block requests bring lost blocks back. With no buffer (a wrong
+// product, or none the heap could give) nothing is kept.
+void ServicePort::TakeData(const uint8_t* bytes, int32_t length) {
+  int32_t taken = 0;
+  if (block_mode_) {
+    if (!receive_buffer_) return;
+    taken = std::min(length, receive_capacity_ - received_count_);
+    if (taken <= 0) return;
+    std::memcpy(receive_buffer_.get() + received_count_, bytes, static_cast<size_t>(taken));
+  } else {
+    if (frame_ready_ || !frame_buffer_ || received_count_ >= frame_length_) return;
+    taken = std::min(length, frame_length_ - received_count_);
+    std::memcpy(frame_buffer_.get() + received_count_, bytes, static_cast<size_t>(taken));
+  }
+  received_count_ += taken;
+  last_data_ms_ = SystemClock().NowMs();
+  if (!block_mode_ && received_count_ == frame_length_) {
+    bytes_accepted_ = 0;
+    frame_ready_ = 1;
   }
 }
 
@@ -133,6 +167,10 @@ void ServicePort::TakeWindowByte(uint8_t byte) {
     line_index_ = 0;
   } else if (FrameValid(kCommandBaudChange) && Parameter() == kBaudChangeParameter) {
     baud_countdown_ = kBaudPacketBytes;
+  } else if (FrameValid(kCommandImage)) {
+    StartImage();
+  } else if (FrameValid(kCommandBlocks) || FrameValid(kCommandBlocksAlike)) {
+    StartBlocks();
   } else if (FrameValid(kCommandLoopback) && Parameter() == 0 &&
              LastWord() == build_settings::kSerialLoopbackPattern) {
     loopback_flag_ = 1;
@@ -149,3 +187,69 @@ uint32_t ServicePort::Parameter() const {
 }
 
 uint16_t ServicePort::LastWord() const { return static_cast<uint16_t>(window_[6] << 8 | window_[7]); }
+
+// The frame buffer takes the whole image and its CRC. One the heap cannot
+// give fails the transfer, which then ends at the next tick as a wrong
+// product does.
+void ServicePort::StartImage() {
+  BeginTransfer();
+  block_mode_ = 0;
+  if (LastWord() != kProductCode) {
+    product_mismatch_ = 1;
+    return;
+  }
+  frame_length_ = static_cast<int32_t>(Parameter()) + 2;
+  frame_buffer_ = MakeRefArray<uint8_t>(static_cast<uint32_t>(frame_length_));
+  if (!frame_buffer_) failed_ = 1;
+}
+
+// A rate index outside the table, or no block at all (such a transfer could
+// never end), starts nothing.
+void ServicePort::StartBlocks() {
+  uint8_t rate_index = window_[3];
+  int32_t blocks = window_[4] << 8 | window_[5];
+  if (rate_index >= sizeof(kBaudTable) / sizeof(kBaudTable[0]) || blocks == 0) return;
+  BeginTransfer();
+  block_mode_ = 1;
+  block_command_ = window_[2];
+  deadline_ms_ = SystemClock().NowMs() + kBlockTimeoutMs;
+  if (LastWord() != kProductCode) {
+    product_mismatch_ = 1;
+    return;
+  }
+  block_count_ = blocks;
+  expected_block_ = 0;
+  frame_length_ = kBlockBytes;
+  frame_buffer_ = MakeRefArray<uint8_t>(kBlockBytes);
+  receive_buffer_ = MakeRefArray<uint8_t>(kReceiveCapacity);
+  if (!frame_buffer_ || !receive_buffer_) {
+    frame_buffer_ = nullptr;
+    receive_buffer_ = nullptr;
+    failed_ = 1;  // the port keeps its rate
+    return;
+  }
+  receive_capacity_ = kReceiveCapacity;
+  ComPortManager::Instance().SetBaud(kPort, kBaudTable[rate_index]);
+}
+
+// What every start sets, before the command's own. Buffers of an earlier
+// transfer go: a new one gets its own.
+void ServicePort::BeginTransfer() {
+  frame_buffer_ = nullptr;
+  receive_buffer_ = nullptr;
+  block_count_ = 0;
+  expected_block_ = 0;
+  product_bytes_[0] = window_[6];
+  product_bytes_[1] = window_[7];
+  product_mismatch_ = 0;
+  frame_length_ = 0;
+  receive_capacity_ = 0;
+  received_count_ = 0;
+  done_ = 0;
+  failed_ = 0;
+  bytes_accepted_ = 0;
+  screen_switched_ = 0;
+  frame_ready_ = 0;
+  transfer_active_ = 1;
+  last_data_ms_ = SystemClock().NowMs();
+}

@@ -1,6 +1,5 @@
-// The service port as a service computer meets it: sentences and frames sent
-// on a scripted line to port 1, the unit's replies and rate changes read off
-// that line, its 10 ms serial tick stepped by hand.
+// The service port's sentences, rate change and loopback frame, as a
+// service computer meets them (the fixture's scripted line on port 1).
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,77 +8,19 @@
 #include <vector>
 
 #include "build_settings.h"
-#include "platform/com_port_manager.h"
-#include "platform/serial_fake_line.h"
 #include "service_frames.h"
-#include "services/event_generator.h"
+#include "service_port_fixture.h"
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
-
-constexpr int16_t kPort = 1;
+using namespace service_port_test;
 
 std::string Zeros(size_t count) { return "write " + HexBytes(Bytes(count, 0)); }
 
-Bytes Join(std::initializer_list<Bytes> parts) {
-  Bytes all;
-  for (const Bytes& part : parts) all.insert(all.end(), part.begin(), part.end());
-  return all;
-}
-
-Bytes Text(const std::string& text) { return Bytes(text.begin(), text.end()); }
-
-class ServicePortTest : public ::testing::Test {
- protected:
-  ServicePortTest() {
-    Ports().SetDeviceFactory(line_.Factory());
-    Ports().SetDevicePath(kPort, "fake");
-    Reopen(115200);
-  }
-  ~ServicePortTest() override { Ports().Close(kPort); }
-
-  static ComPortManager& Ports() { return ComPortManager::Instance(); }
-  static EventGenerator& Generator() { return EventGenerator::Instance(); }
-
-  // Reopens the port as the start-up handshake does and forgets what that
-  // did to the line.
-  void Reopen(uint32_t baud) {
-    Generator().OpenServicePort(baud, kPort);
-    ASSERT_TRUE(line_.WaitUntilIdle());
-    line_.ClearLog();
-    line_.ClearWritten();
-  }
-
-  // What the unit sends back for `bytes`.
-  std::string Answer(const Bytes& bytes) {
-    line_.Receive(bytes);
-    EXPECT_TRUE(line_.WaitUntilIdle());
-    Bytes written = line_.Written();
-    line_.ClearWritten();
-    line_.ClearLog();
-    return std::string(written.begin(), written.end());
-  }
-  std::string Answer(const std::string& text) { return Answer(Text(text)); }
-
-  // Three 10 ms serial ticks: a rate change is programmed after the third.
-  std::vector<std::string> LogAfterTicks(const Bytes& bytes) {
-    line_.Receive(bytes);
-    EXPECT_TRUE(line_.WaitUntilIdle());
-    for (int tick = 0; tick < 3; ++tick) {
-      Ports().Tick();
-      EXPECT_TRUE(line_.WaitUntilIdle());
-    }
-    std::vector<std::string> log = line_.Log();
-    line_.ClearLog();
-    return log;
-  }
-
-  FakeSerialLine line_;
-};
+using ServicePortTest = ServicePortFixture;
 
 TEST_F(ServicePortTest, AFreshUnitAnswersZeroAndASetNumberIsKeptAndEchoed) {
   EXPECT_EQ(Answer("$PQZTSNUM,12\r"), "$PQZTSNUM,0*16\r\n");

@@ -1,7 +1,10 @@
 #include "service_frames.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 
+#include "build_settings.h"
 #include "foundation/checksums.h"
 
 namespace service_frames {
@@ -41,6 +44,50 @@ Bytes BaudPacket(uint32_t rate) {
 }
 
 Bytes LoopbackFrame(uint16_t pattern) { return CommandFrame(4, 0, pattern); }
+
+uint16_t UnitProductCode() { return 0x0200 | build_settings::kProductByte; }
+
+Bytes ImageFrame(uint32_t length, uint16_t product) { return CommandFrame(2, length, product); }
+
+Bytes ImageWithCrc(const Bytes& image) {
+  Bytes bytes = image;
+  PutBigEndian(bytes, Crc16(image.data(), static_cast<int32_t>(image.size())), 2);
+  return bytes;
+}
+
+Bytes BlocksFrame(uint8_t command, uint8_t rate_index, uint16_t blocks, uint16_t product) {
+  return CommandFrame(command, uint32_t{rate_index} << 16 | blocks, product);
+}
+
+Bytes Block(uint16_t number, const uint8_t* data, size_t length) {
+  Bytes block;
+  PutBigEndian(block, number, 2);
+  length = std::min(length, kBlockDataBytes);
+  block.insert(block.end(), data, data + length);
+  block.resize(2 + kBlockDataBytes, 0xFF);
+  PutBigEndian(block, Crc16(block.data(), static_cast<int32_t>(block.size())), 2);
+  return block;
+}
+
+std::optional<uint16_t> BlockRequestScanner::Take(uint8_t byte) {
+  if (filled_ == kRequestBytes) {
+    std::memmove(window_, window_ + 1, kRequestBytes - 1);
+    --filled_;
+  }
+  window_[filled_++] = byte;
+  if (filled_ < kRequestBytes) return std::nullopt;
+  static constexpr uint8_t kHead[] = {0xAA, 0x55};
+  static constexpr uint8_t kParameter[] = {0x00, 0x00, 0x02, 0x00, 0x00};
+  bool command = window_[2] == 9 || window_[2] == 10;
+  if (std::memcmp(window_, kHead, 2) != 0 || !command || std::memcmp(window_ + 3, kParameter, 5) != 0 ||
+      Crc8(window_, 8) != window_[8]) {
+    return std::nullopt;
+  }
+  uint16_t number = static_cast<uint16_t>(window_[9] << 8 | window_[10]);
+  if (Crc16(window_ + 9, 2) != (window_[11] << 8 | window_[12])) return std::nullopt;
+  filled_ = 0;
+  return number;
+}
 
 std::string SerialNumberRequest() { return std::string(kSentenceName) + ",12\r"; }
 
