@@ -7,6 +7,17 @@
 //   serial           prints the unit's serial number
 //   serial NUMBER    sets it and prints the unit's echo
 //   baud RATE        moves the unit's port, then this end of the line, to RATE
+//   image FILE       sends FILE as a software image in one piece (command 2)
+//   blocks FILE      sends FILE in numbered 1024-byte blocks (command 9 or 10)
+//                    at the rate of --rate-index, answers the unit's block
+//                    requests, and ends 3 s after the last block with none
+//
+// Transfer options (anywhere on the line):
+//   --product HHHH      the product code to announce (default: this unit's)
+//   --rate-index 0..5   blocks: 9600, 19200, 38400, 57600, 115200 or 230400
+//                       baud (default 4)
+//   --command 9|10      blocks: the command (default 9)
+//   --corrupt K         blocks: flips a data byte of block K's first sending
 //
 // DEVICE is the PC's end of the serial line (opened at --rate, default
 // 115200). --fd takes an inherited terminal descriptor instead (a script's
@@ -19,6 +30,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +41,7 @@
 #include "platform/serial_device.h"
 #include "platform/serial_wake_event.h"
 #include "service_frames.h"
+#include "transfer_sender.h"
 
 namespace {
 
@@ -43,7 +58,8 @@ int Usage(const char* why) {
                "service_client: %s\n"
                "usage: service_client [--rate BAUD] DEVICE COMMAND...\n"
                "       service_client --fd N COMMAND...\n"
-               "commands: serial | serial NUMBER | baud RATE\n",
+               "commands: serial | serial NUMBER | baud RATE | image FILE | blocks FILE\n"
+               "transfer options: --product HHHH, --rate-index 0..5, --command 9|10, --corrupt K\n",
                why);
   return 2;
 }
@@ -58,6 +74,25 @@ std::optional<uint64_t> ParseNumber(const std::string& text) {
     value = value * 10 + digit;
   }
   return value;
+}
+
+std::optional<uint16_t> ParseHexWord(const std::string& text) {
+  if (text.empty() || text.size() > 4) return std::nullopt;
+  uint16_t value = 0;
+  for (char c : text) {
+    int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+    if (digit < 0) return std::nullopt;
+    value = static_cast<uint16_t>(value << 4 | digit);
+  }
+  return value;
+}
+
+std::optional<std::vector<uint8_t>> ReadFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return std::nullopt;
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  if (file.bad()) return std::nullopt;
+  return bytes;
 }
 
 class Line {
@@ -95,6 +130,7 @@ class Line {
   }
 
   SerialDevice& Device() { return *device_; }
+  SerialWakeEvent& Wake() { return wake_; }
   int BadChecksums() const { return scanner_.BadChecksums(); }
 
  private:
@@ -146,35 +182,75 @@ int ChangeRate(Line& line, uint32_t rate) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);  // a watching script sees each report line as it comes
   std::vector<std::string> args(argv + 1, argv + argc);
+  std::map<std::string, std::string> options;
+  std::vector<std::string> words;
+  for (size_t at = 0; at < args.size(); ++at) {
+    if (args[at].rfind("--", 0) != 0) {
+      words.push_back(args[at]);
+      continue;
+    }
+    if (at + 1 >= args.size()) return Usage("an option without its value");
+    options[args[at]] = args[at + 1];
+    ++at;
+  }
+
   std::optional<int> fd;
   uint32_t rate = 115200;
   std::string path;
-  size_t at = 0;
-  for (; at < args.size() && args[at].rfind("--", 0) == 0; ++at) {
-    if (at + 1 >= args.size()) return Usage("an option without its value");
-    std::optional<uint64_t> value = ParseNumber(args[at + 1]);
-    if (args[at] == "--fd" && value && *value <= 65535) {
+  BlockSendOptions blocks_options;
+  blocks_options.product = service_frames::UnitProductCode();
+  std::optional<uint64_t> corrupt;
+  for (const auto& [name, text] : options) {
+    std::optional<uint64_t> value = ParseNumber(text);
+    std::optional<uint16_t> word = ParseHexWord(text);
+    if (name == "--fd" && value && *value <= 65535) {
       fd = static_cast<int>(*value);
-    } else if (args[at] == "--rate" && value && IsSupportedSerialRate(static_cast<uint32_t>(*value)) &&
+    } else if (name == "--rate" && value && IsSupportedSerialRate(static_cast<uint32_t>(*value)) &&
                *value <= kLargestRate) {
       rate = static_cast<uint32_t>(*value);
+    } else if (name == "--rate-index" && value && BlockTransferRate(static_cast<uint8_t>(*value)) != 0 && *value < 6) {
+      blocks_options.rate_index = static_cast<uint8_t>(*value);
+    } else if (name == "--command" && value && (*value == 9 || *value == 10)) {
+      blocks_options.command = static_cast<uint8_t>(*value);
+    } else if (name == "--product" && word) {
+      blocks_options.product = *word;
+    } else if (name == "--corrupt" && value) {
+      corrupt = value;
     } else {
-      return Usage(("bad option " + args[at] + " " + args[at + 1]).c_str());
+      return Usage(("bad option " + name + " " + text).c_str());
     }
-    ++at;
   }
+  size_t at = 0;
   if (!fd) {
-    if (at >= args.size()) return Usage("no device");
-    path = args[at++];
+    if (at >= words.size()) return Usage("no device");
+    path = words[at++];
   }
-  std::vector<std::string> command(args.begin() + static_cast<std::ptrdiff_t>(at), args.end());
+  std::vector<std::string> command(words.begin() + static_cast<std::ptrdiff_t>(at), words.end());
   std::optional<uint64_t> number;
   if (command.size() == 2) number = ParseNumber(command[1]);
   bool serial = !command.empty() && command[0] == "serial" && (command.size() == 1 || number);
   bool baud = command.size() == 2 && command[0] == "baud" && number && *number <= kLargestRate &&
               IsSupportedSerialRate(static_cast<uint32_t>(*number));
-  if (!serial && !baud) return Usage("no such command, or a bad number");
+  bool image = command.size() == 2 && command[0] == "image";
+  bool blocks = command.size() == 2 && command[0] == "blocks";
+  if (!serial && !baud && !image && !blocks) return Usage("no such command, or a bad number");
+  bool block_options = options.count("--rate-index") || options.count("--command") || corrupt;
+  if (block_options && !blocks) return Usage("--rate-index, --command and --corrupt go with blocks");
+  if (options.count("--product") && !image && !blocks) return Usage("--product goes with image and blocks");
+
+  std::vector<uint8_t> file;
+  if (image || blocks) {
+    std::optional<std::vector<uint8_t>> read = ReadFile(command[1]);
+    if (!read) return Usage(("cannot read " + command[1]).c_str());
+    file = std::move(*read);
+    // The image length travels in 24 bits, the block count in 16.
+    if (image && file.size() > kLargestRate) return Usage("an image holds at most 16777215 bytes");
+    size_t block_count = (file.size() + service_frames::kBlockDataBytes - 1) / service_frames::kBlockDataBytes;
+    if (blocks && (block_count == 0 || block_count > 0xFFFF)) return Usage("blocks takes 1 to 65535 blocks of data");
+    if (corrupt && *corrupt < block_count) blocks_options.corrupt_block = static_cast<uint32_t>(*corrupt);
+  }
 
   std::unique_ptr<SerialDevice> device;
   if (fd) {
@@ -189,6 +265,8 @@ int main(int argc, char** argv) {
   }
   Line line(std::move(device));
   if (baud) return ChangeRate(line, static_cast<uint32_t>(*number));
+  if (image) return SendImage(line.Device(), line.Wake(), rate, blocks_options.product, file, stdout);
+  if (blocks) return SendBlocks(line.Device(), line.Wake(), rate, blocks_options, file, stdout);
   if (command.size() == 1) return AskSerialNumber(line, service_frames::SerialNumberRequest(), std::nullopt);
   return AskSerialNumber(line, service_frames::SerialNumberSetRequest(*number), number);
 }
