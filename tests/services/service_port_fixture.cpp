@@ -39,6 +39,9 @@ std::string ServicePortFixture::Answer(const Bytes& bytes) {
 }
 
 void ServicePortFixture::SerialTicks() {
+  // What the unit queued goes out first: a rate change counts its delay
+  // from there.
+  EXPECT_TRUE(line_.WaitUntilIdle());
   for (int tick = 0; tick < 3; ++tick) {
     Ports().Tick();
     EXPECT_TRUE(line_.WaitUntilIdle());

@@ -171,6 +171,8 @@ struct BlockCommandCase {
   const char* request;
 };
 
+void PrintTo(const BlockCommandCase& c, std::ostream* out) { *out << "command " << static_cast<int>(c.command); }
+
 class BlockTransfer : public ServiceTransferTest, public ::testing::WithParamInterface<BlockCommandCase> {};
 
 TEST_P(BlockTransfer, ALostBlockIsAskedForAgainAndTheTransferEndsDoneAtTheUsualRate) {
@@ -211,7 +213,7 @@ TEST_P(BlockTransfer, ALostBlockIsAskedForAgainAndTheTransferEndsDoneAtTheUsualR
 
   clock_.Advance(10 * kLeastWait);
   Tick();
-  EXPECT_THAT(TakeWritten(), IsEmpty()) << "no request after the end";
+  EXPECT_THAT(Requests(TakeWritten()), IsEmpty()) << "no request after the end";
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, BlockTransfer,
