@@ -27,6 +27,7 @@
 #include "ui/group_manager.h"
 #include "ui/key_server.h"
 #include "ui/menu_server.h"
+#include "ui/mode_server.h"
 #include "widgets/position_entry.h"
 
 volatile uint8_t IdleRanFlag = 0;
@@ -68,7 +69,7 @@ constexpr TaskTableEntry kTaskTable[] = {
     {180, nullptr, &GraphicsTask, 0, 0, "Graphics"},
     {160, &DataStorageTask, nullptr, kTaskStackBase, 4608, "DataStorage"},
     {150, nullptr, &MenuServerEntry, 0, 0, "MenuServer"},
-    {150, nullptr, &PlaceholderServer<kComponentModeServer, 1>, 0, 0, "ModeServer"},
+    {150, nullptr, &ModeServerTask, 0, 0, "ModeServer"},
     {140, &EventGeneratorTask, nullptr, kTaskStackBase, 12000, "EventGenerator"},
     {130, nullptr, &AlarmsTask, 0, 0, "Alarms"},
     {100, &GroupManagerTask, nullptr, kTaskStackBase, 12000, "GroupManager"},

@@ -95,7 +95,7 @@ void GroupManager::Dispatch(const Mail& mail) {
     case kComponentGroupManager:
       switch (id) {
         case kGroupManagerReloadLayout:
-          rebuild_requested_ = 1;  // the layout rebuild comes with the start-up of the layout
+          RequestRebuild();
           break;
         case kGroupManagerShowPage: {
           const auto& m = static_cast<const ShowPageMail&>(mail);
@@ -135,6 +135,17 @@ void GroupManager::Dispatch(const Mail& mail) {
           SetPopupOption(key, m.value);
           break;
         }
+        case kGroupManagerStartWindowSelect:
+          StartWindowSelect();
+          break;
+        case kGroupManagerSelectWindow: {
+          const auto& m = static_cast<const SelectWindowMail&>(mail);
+          SelectWindow(m.x, m.y);
+          break;
+        }
+        case kGroupManagerSetLayoutSet:
+          SetLayoutSet(static_cast<const SetLayoutSetMail&>(mail).language);
+          break;
         case kGroupManagerSetAllPopupsOption:
           SetAllPopupsOption(static_cast<const SetAllPopupsOptionMail&>(mail).value);
           break;
@@ -186,9 +197,7 @@ void GroupManager::Dispatch(const Mail& mail) {
           Restart();
           break;
         default:
-          // Window selection and the layout language come with the
-          // layout's start-up; 25 and 26 and anything beyond are never
-          // served.
+          // 25 and 26 and anything beyond are never served.
           break;
       }
       break;
@@ -203,7 +212,10 @@ void GroupManager::Dispatch(const Mail& mail) {
       }
       break;
     case kComponentServer:
-      if (id == kProviderChanged) OnServerReady(static_cast<const ProviderNotice&>(mail).component_id_of_provider);
+      if (id == kProviderChanged) {
+        const auto& notice = static_cast<const ProviderNotice&>(mail);
+        OnServerReady(notice.component_id_of_provider, notice.info.value, notice.info.value2);
+      }
       break;
     case kComponentEventGenerator:
       if (id == kTimerExpired) {
@@ -215,21 +227,6 @@ void GroupManager::Dispatch(const Mail& mail) {
       break;
     default:
       break;
-  }
-}
-
-// Until the layout's start-up lands: KeyServer is subscribed to when it is
-// ready, and DataStorage's arrival applies the stored display settings.
-void GroupManager::OnServerReady(uint32_t server) {
-  if (server == kComponentKeyServer) KeyServer::Subscribe(0, own_);
-  if (server == kComponentMenuServer) menu_proxy_ = 1;
-  if (server == kComponentDataStorage) {
-    if (!port_) {
-      DisplaySettings settings;
-      LoadDisplaySettings(&settings);
-      SaveDisplaySettings(&settings);
-    }
-    Redraw();
   }
 }
 
@@ -251,18 +248,6 @@ bool GroupManager::IdleStep() {
   }
   if (power_off_requested_) PowerOff();
   return was_empty;
-}
-
-// The layout's start-up replaces this: a rebuild is only marked as done.
-void GroupManager::ReloadLayout() { rebuild_requested_ = 0; }
-
-namespace {
-LayoutRewriter g_rewriter = nullptr;
-}  // namespace
-
-void SetLayoutRewriter(LayoutRewriter rewriter) { g_rewriter = rewriter; }
-void SonarLayoutRewrite(uint8_t clear) {
-  if (g_rewriter) g_rewriter(clear);
 }
 
 uint16_t GroupManager::NextFrame() {

@@ -18,6 +18,7 @@
 #include "kernel/mailbox_address.h"
 #include "nmea/data_source_key.h"
 #include "servers/audio_settings.h"
+#include "ui/menu_server.h"
 #include "ui/window_id.h"
 #include "widgets/progress_bar.h"
 
@@ -171,11 +172,48 @@ class GroupManager {
   // The frame counter's value, then the counter moves on (0 after 65534).
   uint16_t NextFrame();
 
-  // ---- rebuild ----
-  void Restart();
+  // ---- start-up and rebuild (group_manager_layout.cpp) ----
+  // A server became ready (the registry's notice): KeyServer subscribed
+  // again, the 1000 ms tick started, ...; the first notice also passes the
+  // layout's start-up notices 10, 6, 11 (once per run); then `ReloadLayout`.
+  void OnServerReady(uint32_t server, uint32_t a, uint32_t b);
+  // Mail 0: a rebuild is wanted, then `ReloadLayout`.
+  void RequestRebuild();
+  // The screen rebuilt from the stored layout, by test mode, when a rebuild
+  // was asked for, is allowed and both servers are ready.
   void ReloadLayout();
+  void Restart();
   void NotifyAll();
   void LoadSettings();
+  // Mail 20: a language 0..10 other than the stored one is stored, the menus
+  // closed and the default layout rewritten in it; then a rebuild is asked
+  // for. Any other value changes nothing.
+  void SetLayoutSet(uint32_t language);
+  // ModeServer's lists from the stored groups and pages (value 65535 keeps
+  // one out).
+  void FillModeServer();
+  // Set by the first normal rebuild (Alarms reads it).
+  uint8_t Started() const { return started_; }
+
+  // ---- window selection (group_manager_layout.cpp) ----
+  // Mail 9: the arrows move the focus among the focusable panes; ENT, EXIT
+  // or PAGES ends it with the focus stored.
+  void StartWindowSelect();
+  // Mail 10: picks a selectable pane, starting at the one at (x, y), for the
+  // Data Viewer; EXIT or PAGES restores the active pane.
+  void SelectWindow(uint16_t x, uint16_t y);
+  void BeginSelection();
+  // The nearest eligible pane from the active one in the direction (dx, dy)
+  // within its column or row; the active index (with a beep) when none.
+  int16_t FindNeighbour(int16_t dx, int16_t dy);
+  void SelectActiveDone(uint32_t event);
+  void SelectDataDone(uint32_t event);
+  // An event while selecting with no popup open: true when selection took
+  // it (moves, ends and beeps); false when it goes to the windows.
+  bool SelectionEvent(uint32_t event);
+  uint8_t Selecting() const { return selecting_; }
+  uint8_t BlinkPhase() const { return blink_phase_; }
+  uint16_t BlinkTag() const { return blink_tag_; }
 
   // ---- keys, timers and sounds ----
   // Keys reach these from the queue, one per idle step.
@@ -231,8 +269,6 @@ class GroupManager {
   const SurfaceHandle& Surface() const { return surface_; }
   MailboxAddress Own() const { return own_; }
   uint8_t BuiltOnce() const { return built_once_; }
-  // Set once the screen was first built in the normal mode.
-  uint8_t Started() const { return started_; }
   uint8_t HelpShown() const { return help_shown_; }
   uint8_t PowerOffRequested() const { return power_off_requested_; }
   uint8_t Held(int row) const { return held_[row]; }
@@ -245,7 +281,6 @@ class GroupManager {
   }
 
  protected:
-  void OnServerReady(uint32_t server);
   void Deliver(GroupManagerWindowSlot& slot, uint32_t event);
   void RemovePopup(int index);
   // Chooses a popup slot by the alarm rules: -1 when the stack is full.
@@ -302,7 +337,12 @@ class GroupManager {
   uint8_t settings_changed_ = 0;
   uint8_t built_once_ = 0;
   uint8_t rebuild_allowed_ = 1;
-  uint8_t menu_proxy_ = 0;  // MenuServer has announced itself
+  RefPtr<MenuServerProxy> menu_proxy_;  // made when MenuServer announces itself
+  uint8_t select_selectable_ = 0;  // the criterion: selectable, else focusable
+  void (GroupManager::*select_done_)(uint32_t) = nullptr;
+  bool Eligible(const GroupManagerWindowSlot& slot) const {
+    return select_selectable_ ? slot.selectable != 0 : slot.focusable != 0;
+  }
   String progress_text_;
   int16_t progress_x1_ = 0, progress_y1_ = 0, progress_x2_ = 0, progress_y2_ = 0;
   RefPtr<ProgressBar> progress_bar_;
@@ -322,12 +362,6 @@ class GroupManager {
   uint32_t last_key_ = 0;
   ::Audio* audio_server_ = nullptr;
 };
-
-// The rewrite of the stored default layout (clear 1: from scratch). Until
-// the default layout exists it runs what was installed, if anything.
-using LayoutRewriter = void (*)(uint8_t clear);
-void SetLayoutRewriter(LayoutRewriter rewriter);
-void SonarLayoutRewrite(uint8_t clear);
 
 // Entry of the "GroupManager" task.
 void GroupManagerTask(uint32_t argument);

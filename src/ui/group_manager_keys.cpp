@@ -178,7 +178,11 @@ void GroupManager::RouteEvent(uint32_t event) {
 
 // Window selection takes its keys here once it exists; until then every
 // event is routed.
-void GroupManager::DeliverEvent(uint32_t event) { RouteEvent(event); }
+// Window selection takes the events while it runs with no popup open.
+void GroupManager::DeliverEvent(uint32_t event) {
+  if (SelectionEvent(event)) return;
+  RouteEvent(event);
+}
 
 bool GroupManager::AnyKeyHeld() const {
   return std::any_of(held_, held_ + kGroupManagerKeyRows, [](uint8_t held) { return held != 0; });

@@ -1,5 +1,7 @@
 #include "ui/page_factory.h"
 
+#include "pages/page_standins.h"
+#include "sonar/sonar_pane_standins.h"
 #include "servers/alarm_popup.h"
 #include "ui/sonar_layout.h"
 #include "ui/window.h"
@@ -14,8 +16,9 @@ constexpr PageClassRow Single(uint32_t group, uint32_t id, PageMaker make = null
   return PageClassRow{group, id, id, false, options, make};
 }
 
-constexpr PageClassRow Range(uint32_t group, uint32_t first, uint32_t last, bool options = false) {
-  return PageClassRow{group, first, last, false, options, nullptr};
+constexpr PageClassRow Range(uint32_t group, uint32_t first, uint32_t last, PageMaker make = nullptr,
+                             bool options = false) {
+  return PageClassRow{group, first, last, false, options, make};
 }
 
 constexpr PageClassRow AnyId(uint32_t group, PageMaker make = nullptr) {
@@ -23,26 +26,28 @@ constexpr PageClassRow AnyId(uint32_t group, PageMaker make = nullptr) {
 }
 
 // Every key of the system's pages; a row without a class makes nothing yet.
+// The panes and the few pages the default layout and the test modes need
+// are labelled stand-ins until their classes land.
 constexpr PageClassRow kSystemRows[] = {
     Single(0, 0, &MakeBlankPage),  // the empty pane
-    Single(0, 1),                  // factory test start page
-    Single(0, 2),                  // software update
-    Single(0, 500),                // custom gauges
-    Range(0, 1000, 1004),          // sonar chart panes
-    Range(0, 1005, 1006),          // flashers
-    Single(0, 1007),               // temperature graph
-    Range(0, 2000, 2003, true),    // gauge panes
+    Single(0, 1, &MakeTestSequencerStandIn),   // factory test start page
+    Single(0, 2, &MakeSoftwareUpdateStandIn),  // software update
+    Single(0, 500, &MakeCustomGaugesStandIn),  // custom gauges
+    Range(0, 1000, 1004, &MakeSonarChartStandIn),  // sonar chart panes
+    Range(0, 1005, 1006, &MakeFlasherStandIn),     // flashers
+    Single(0, 1007, &MakeTempGraphStandIn),        // temperature graph
+    Range(0, 2000, 2003, &MakeGaugeStandIn, true),  // gauge panes
     Single(1, 0),                  // menu page
     Single(1, 1),                  // PAGES popup
     Single(1, 5),                  // screen
     Single(1, 6),                  // sounds
     Single(1, 7),                  // system information
     Single(1, 12),                 // language
-    Single(1, 15),                 // contrast test
+    Single(1, 15, &MakeContrastTestStandIn),  // contrast test
     Single(1, 22),                 // overlay data shown
-    Single(1, 29),                 // data viewer
+    Single(1, 29, &MakeDataViewerStandIn),    // data viewer
     Single(1, 42, nullptr, true),  // device configuration
-    Range(1, 43, 45, true),        // device status
+    Range(1, 43, 45, nullptr, true),  // device status
     Single(1, 46),                 // bus configuration
     Single(1, 47),                 // fuel management
     Single(1, 48, nullptr, true),  // device calibration
@@ -60,7 +65,7 @@ constexpr PageClassRow kSystemRows[] = {
     Single(1, 1010),               // sonar alarms
     Single(1, 1012),               // adjust zone alarm
     Single(1, 1014),               // sonar debug
-    Single(1, 1015),               // sonar test
+    Single(1, 1015, &MakeSonarTestStandIn),   // sonar test
     Single(1, 1016),               // transducer type
     Single(1, 1017),               // sonar simulator
     Single(1, 1018),               // ping speed

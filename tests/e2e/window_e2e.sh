@@ -8,7 +8,6 @@
 set -u
 program="$1"
 build="$2"
-testcard_tool="$build/tools/gfx_testcard/gfx_testcard"
 source "$(dirname "$0")/x_session.sh"
 need_x_tools
 
@@ -47,15 +46,15 @@ for _ in $(seq 50); do
   [ "$(pixel $((X + 60)) $((Y + 360)))" != "0" ] && break
   sleep 0.2
 done
-# Layout A puts the screen at (118, 112) of the bezel: it shows the test card
-# pixel for pixel as the test-card tool draws it.
+# Layout A puts the screen at (118, 112) of the bezel: the unit boots into
+# the Sonar mode's "Full Sonar Chart", pixel for pixel the golden frame that
+# the layout's unit test checks (full_sonar_chart.png beside this script).
 fail=0
-# The unit starts with the panel lamp off.
-(cd "$work" && "$testcard_tool" --lamp-off > /dev/null)
 convert "$work/shot.png" -crop 480x480+$((X + 118))+$((Y + 112)) +repage "$work/screen.png"
-differing=$(compare -metric AE "$work/screen.png" "$work/testcard.png" null: 2>&1)
+differing=$(compare -metric AE "$work/screen.png" "$(dirname "$0")/full_sonar_chart.png" null: 2>&1)
 if [ "$differing" != "0" ]; then
-  echo "FAIL: $differing pixels of the screen differ from the test card"
+  echo "FAIL: $differing pixels of the screen differ from the Full Sonar Chart frame"
+  cp "$work/screen.png" "$build/window_e2e_screen.png" 2> /dev/null
   fail=1
 fi
 

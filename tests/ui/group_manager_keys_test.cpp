@@ -119,6 +119,10 @@ class GroupManagerKeysTest : public ::testing::Test {
     ComponentRegistry::Subscribe(kComponentEventGenerator, 128, generator_box_.Address(), {1, 0});
     gm_.Start(gm_box_.Address());
     Settle();
+    // The 1000 ms tick that EventGenerator's arrival starts would add frame
+    // timers to the lists these tests count.
+    EventGeneratorProxy().CancelPeriodicTimer(1000, gm_box_.Address());
+    Settle();
     g_keys.clear();
     g_releases.clear();
   }

@@ -69,8 +69,6 @@ class TestManager : public GroupManager {
 constexpr uint32_t kMode = 3;
 constexpr uint32_t kPage = 4;
 
-int g_rewrites = 0;
-
 class GroupManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -81,14 +79,11 @@ class GroupManagerTest : public ::testing::Test {
     DataStorage::ClearGroups();
     MenuServer::ClearRegistered();
     g_log.clear();
-    g_rewrites = 0;
-    SetLayoutRewriter(nullptr);
   }
   void TearDown() override {
     RemovePageClass(1, 1);
     RemovePageClass(2, 1);
     RemovePageClass(3, 1);
-    SetLayoutRewriter(nullptr);
     SetSystemClock(nullptr);
   }
   static void AddPane(uint32_t id, uint16_t x = 0, uint16_t w = 240) {
@@ -154,9 +149,14 @@ TEST_F(GroupManagerTest, WithoutAUsableActiveIndexTheFirstFocusablePaneIsStored)
 }
 
 TEST_F(GroupManagerTest, AnEmptyPageAsksForOneRewriteAndGivesUp) {
-  SetLayoutRewriter([](uint8_t clear) { g_rewrites += clear; });
+  const uint32_t stray = 9;
+  DataStorage::SetGroup(&stray, nullptr, 5);
   gm_.ShowPage(kMode, kPage);
-  EXPECT_EQ(g_rewrites, 1);
+  // The default layout was written from scratch: the stray group is gone.
+  uint16_t position = 0;
+  EXPECT_NE(DataStorage::GetGroupPosition(&stray, &position), 0);
+  const uint32_t sonar = 2;
+  EXPECT_EQ(DataStorage::GetGroupPosition(&sonar, &position), 0);
   EXPECT_EQ(gm_.BaseCount(), 0);
   EXPECT_EQ(gm_.BuiltOnce(), 0);
 }
