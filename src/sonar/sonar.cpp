@@ -57,7 +57,7 @@ void Sonar::Initialise() {
   const uint16_t row = static_cast<uint16_t>(preset);
   GetDefaultFeatures(row, &features_);
   for (SonarNoiseSettings& noise : noise_) GetDefaultNoiseSettings(row, &noise);
-  simulating_ = 0;
+  simulation_.simulating = 0;
   GetDefaultChartSettings(row, &chart_);
   for (uint8_t& byte : debug_) byte = 0;
   sample_scale_ = (chart_.lower - chart_.upper) * kSampleScalePerFoot;
@@ -128,7 +128,7 @@ void Sonar::OnTickStep() {
     RecordStep(SonarTickStep::DualSwitch, active_channel_);
   }
   const int16_t channel = active_channel_;
-  if (simulating_) {
+  if (simulation_.simulating) {
     RecordStep(SonarTickStep::PingParameters, channel);
     ComputePingParameters(channel);
   }
@@ -136,7 +136,7 @@ void Sonar::OnTickStep() {
   RefillNoiseLine(channel);
   RecordStep(SonarTickStep::ChannelUpdate, channel);
   UpdateChannel(channel);
-  if (simulating_) {
+  if (simulation_.simulating) {
     RunSimulatorStep();
   } else if (transmit_enabled_) {
     RunHardwarePath();
@@ -175,8 +175,8 @@ void Sonar::RunSimulatorStep() {
   }
   uint8_t delivered = 0;
   if (chart_.running) {
-    if (!hardware_check_pending_ && follow_transducer_ && !frequency_chosen_ && !operation_flag_cleared_ &&
-        simulating_) {
+    if (!hardware_check_pending_ && follow_transducer_ && !frequency_chosen_ && !simulation_.operation_flag_cleared &&
+        simulation_.simulating) {
       hardware_check_pending_ = 1;
     }
     RecordStep(SonarTickStep::Simulator, active_channel_);
@@ -239,7 +239,7 @@ void Sonar::OnDepthInput(const SonarDepthInputMail& mail) {
 // While simulating both pairs carry the one simulated depth; otherwise pair
 // A belongs to the channel the features frequency byte shows.
 void Sonar::ReportDepth(SonarReading depth, uint8_t channel_code) {
-  if (simulating_) {
+  if (simulation_.simulating) {
     depth_a_ = depth;
     depth_b_ = depth;
   } else if (channel_code != features_.bytes[1]) {

@@ -267,8 +267,12 @@ class Sonar {
   // The per-tick channel update: the noise line's minimum filter and
   // analysis, the level bookkeeping, mail 53 and the profile override.
   void UpdateChannel(int16_t channel);
-  // A seam that the simulator fills: the step delivers no ping yet (0).
-  uint8_t SimulatePing(int16_t channel) { return 0; }
+  // One simulated ping of the channel: paints and delivers its raw samples
+  // and posts the depth, temperature and process-ping mails; 1 when the
+  // process-ping mail was queued.
+  uint8_t SimulatePing(int16_t channel);
+  // Switches the simulation (an "off" turns it straight back on, forced).
+  void SwitchSimulation(uint8_t on, int32_t chart);
   // The object's parts of a channel, as the processing works on them.
   SonarChannelPing ChannelPing(int16_t channel);
   // Mail 31 to each ping-record subscriber, with its own copy of the
@@ -341,9 +345,9 @@ class Sonar {
     int16_t channel = 0;
   } chart_holders_[kMaxChartHolders];
   int16_t chart_holder_count_ = 0;
-  uint32_t simulator_chart_ = 0xFFFFFFFF;
-  uint8_t simulating_ = 0;
-  uint8_t simulation_forced_ = 0;
+  // Simulating, forced, the simulator's chart (-1 none), the operation flag
+  // seen cleared and the default chart log's path.
+  SimulationSwitch simulation_;
   uint8_t hardware_check_pending_ = 0;
   uint8_t hardware_status_[kHardwareStatusBytes] = {};  // filled by nothing on this unit
 
@@ -378,7 +382,6 @@ class Sonar {
   uint8_t dual_ = 0;
   uint8_t frequency_chosen_ = 0;
   uint8_t operation_flag_clear_request_ = 0;
-  uint8_t operation_flag_cleared_ = 0;
 
   uint8_t parameters_frozen_ = 0;
   uint16_t debug_ping_period_ = 200;

@@ -149,11 +149,11 @@ void Sonar::SetChartScrolling(uint8_t scrolling) {
   }
 }
 
-// The simulator's pause flags are never set on this unit, so the chart
-// always scrolls.
+// Nothing on this unit sets the simulator's pause flags, so in practice the
+// chart always scrolls.
 uint8_t Sonar::QueryChartScrolling(uint8_t* scrolling) {
   MutexGuard guard(mutex_);
-  chart_scrolling_ = 1;
+  chart_scrolling_ = simulator_engine_.PauseB() && !simulator_engine_.PauseA() ? 0 : 1;
   *scrolling = chart_scrolling_;
   return chart_scrolling_;
 }

@@ -6,7 +6,11 @@
 #include <cstring>
 
 #include "kernel/mailbox_registry.h"
+#include "foundation/settings_stream.h"
 #include "services/data_storage.h"
+#include "services/data_storage_items.h"
+#include "services/product_identity.h"
+#include "services/system_files.h"
 #include "sonar/sonar.h"
 
 namespace {
@@ -14,6 +18,16 @@ namespace {
 uint16_t WantedSamples(const Subscriber& entry) {
   const auto* context = static_cast<const SonarSampleCountContext*>(entry.context.get());
   return context ? context->sample_count : kPingRecordRawSamples;
+}
+
+// The operation flag (the Demo Mode flag, item 85); 0 when missing.
+uint8_t LoadOperationFlag() {
+  const uint32_t item = SettingsItems::kDemoModeItem;
+  SettingsStream stream;
+  uint8_t flag = 0;
+  if (DataStorage::ReadField(&item, 0, &stream) != 0) return 0;
+  stream.ReadU8(flag);
+  return stream.Failed() ? 0 : flag;
 }
 
 }  // namespace
@@ -31,7 +45,7 @@ void Sonar::ComputePingParameters(int16_t channel) {
   in.debug_manual = debug_[kDebugManual];
   in.lower = chart_.lower;
   in.dual = dual_;
-  in.simulating = simulating_;
+  in.simulating = simulation_.simulating;
   in.transmit_profile = channels_[channel].noise.transmit_profile;
   in.high_power = frequency_mode_.high_power;
   in.follow_transducer = follow_transducer_;
@@ -44,7 +58,7 @@ void Sonar::ComputePingParameters(int16_t channel) {
 // Runs on the tick's mail after the noise line was drawn; the draws are
 // taken even while simulating, which keeps the order of the random numbers.
 void Sonar::UpdateChannel(int16_t channel) {
-  if (simulating_) {
+  if (simulation_.simulating) {
     for (auto& line : noise_line_) std::memset(line, 0, sizeof(line));
   }
   SonarChannelState& state = channels_[channel];
@@ -71,6 +85,25 @@ void Sonar::UpdateChannel(int16_t channel) {
   if (debug_[kDebugProfileOverride]) state.noise.transmit_profile = debug_profile_;
 }
 
+void Sonar::SwitchSimulation(uint8_t on, int32_t chart) {
+  SonarSwitchSimulation(&simulation_, &simulator_engine_, on, chart, &LoadOperationFlag,
+                        SystemFiles().flash_image);
+}
+
+// The simulator reports its bottom and the water temperature as a
+// transducer would, then hands the ping to the task.
+uint8_t Sonar::SimulatePing(int16_t channel) {
+  SonarSimStepResult step;
+  if (!simulator_engine_.Step(GetProductType(), chart_.upper, chart_.lower, raw_[channel], &step)) return 0;
+  const SonarReading none;
+  RefPtr<Mail> depth = MakeRef<SonarDepthInputMail>(SonarReading{step.depth, 1}, uint8_t{0});
+  RefPtr<Mail> temperature = MakeRef<SonarTemperatureInputMail>(SonarReading{step.temperature, 1}, none, none);
+  RefPtr<Mail> ping = MakeRef<Mail>(kComponentSonar, kSonarProcessPing);
+  MailboxRegistry::Send(mailbox_, &depth, kSendTimeoutMs);
+  MailboxRegistry::Send(mailbox_, &temperature, kSendTimeoutMs);
+  return MailboxRegistry::Send(mailbox_, &ping, kSendTimeoutMs) == 0 ? 1 : 0;
+}
+
 SonarChannelPing Sonar::ChannelPing(int16_t channel) {
   return {raw_[channel],        column_[channel],          &channels_[channel], &counters_[channel],
           &trackers_[channel],  &fish_detectors_[channel], &ramps_[channel],    &stores_[channel]};
@@ -89,7 +122,7 @@ void Sonar::OnProcessPing() {
     const int16_t channel = active_channel_;
     PingProcessInput in;
     in.channel = channel;
-    in.simulating = simulating_;
+    in.simulating = simulation_.simulating;
     in.simulator_running = simulator_engine_.IsRunning();
     in.chart_running = chart_.running;
     in.chart_speed = chart_.speed;

@@ -125,6 +125,7 @@ void Sonar::SetSimulatorSettings(uint8_t on, int32_t chart, uint8_t simulate_pos
   StoreSonarRecord(kSimulatorLayout, 0, &record);
   MutexGuard guard(mutex_);
   simulator_ = record;
+  SwitchSimulation(on, chart);
 }
 
 void Sonar::GetDebugSettings(SonarDebugSettings* out) {

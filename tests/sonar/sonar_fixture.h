@@ -25,7 +25,7 @@ class SonarTestAccess {
   explicit SonarTestAccess(Sonar& sonar) : s(sonar) {}
   Sonar& s;
 
-  uint8_t& Simulating() { return s.simulating_; }
+  uint8_t& Simulating() { return s.simulation_.simulating; }
   uint8_t& Dual() { return s.dual_; }
   uint8_t& DualWanted() { return s.dual_wanted_; }
   uint8_t& TransmitEnabled() { return s.transmit_enabled_; }
@@ -39,7 +39,8 @@ class SonarTestAccess {
   uint8_t& ParametersFrozen() { return s.parameters_frozen_; }
   int16_t& ActiveChannel() { return s.active_channel_; }
   uint16_t* VoltageTrims() { return s.voltage_trims_; }
-  uint32_t& SimulatorChart() { return s.simulator_chart_; }
+  int32_t& SimulatorChart() { return s.simulation_.chart; }
+  SimulationSwitch& Simulation() { return s.simulation_; }
   uint32_t& ActivePreset() { return s.active_preset_; }
   SonarChannelState& Channel(int i) { return s.channels_[i]; }
   SonarChannelCounters& Counters(int i) { return s.counters_[i]; }

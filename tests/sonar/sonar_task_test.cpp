@@ -39,7 +39,7 @@ TEST_F(SonarTaskTest, InitialStateOfTheObject) {
       {"ping ready", double(s.PingReady()), 1},
       {"source device id", double(device.device_id), 0xFFFFFFFF},
       {"source device address", double(device.address), 0xFF},
-      {"simulator chart", double(s.SimulatorChart()), 0xFFFFFFFF},
+      {"simulator chart", double(s.SimulatorChart()), -1},
       {"pulse A ch0", double(s.Channel(0).pulse_a), 300},
       {"pulse A ch1", double(s.Channel(1).pulse_a), 300},
       {"ping period", double(s.Channel(1).ping_period), 200},
