@@ -40,6 +40,10 @@ class DeviceManager {
   void OnN2kMessage(uint32_t, uint8_t, uint8_t, uint16_t, const uint8_t*) {}
   // Adds the distance run at this water speed (knots) since the last call.
   void AddWaterDistance(float) {}
+  // The distance integrated from the bus's water-speed reports (speed unit
+  // x hours); the live data's reset sets it to 0.
+  float WaterDistance() const { return water_distance_; }
+  void SetWaterDistance(float distance) { water_distance_ = distance; }
 
   DataSources& BusList() { return bus_list_; }
   FuelManager& Fuel() { return fuel_; }
@@ -47,5 +51,6 @@ class DeviceManager {
  private:
   DataSources bus_list_;
   FuelManager fuel_;
+  float water_distance_ = 0.0f;
   MailboxAddress own_mailbox_ = kNoMailbox;
 };

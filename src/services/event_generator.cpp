@@ -78,6 +78,10 @@ void EventGenerator::Dispatch(const RefPtr<Mail>& mail) {
     // needs them yet.
     return;
   }
+  if (mail->component_id == kComponentSonar) {
+    live_data_.OnSonarMail(*mail);
+    return;
+  }
   if (mail->component_id != 25) return;
   switch (mail->message_id) {
     case kTick:

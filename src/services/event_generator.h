@@ -18,6 +18,7 @@
 #include "servers/audio_settings.h"
 #include "services/component_proxy.h"
 #include "services/event_generator_demo_cycle.h"
+#include "services/live_data.h"
 #include "services/service_port.h"
 
 enum EventGeneratorMsg : uint16_t {
@@ -163,6 +164,10 @@ class EventGenerator {
   // Sub-objects guarded by the mutex.
   DeviceManager& Devices() { return device_manager_; }
   InternalSensors& Sensors() { return internal_sensors_; }
+  // What the sonar reports, its alarms and the water distance.
+  LiveData& Live() { return live_data_; }
+  // The sampler's last value (the supply voltage in hundredths of a volt).
+  uint32_t SupplySample() const { return test_sample_; }
 
   // The service port (event_generator_service_port.cpp). Closes the port,
   // opens it again at `baud` with the service protocol as its receiver, and
@@ -214,6 +219,7 @@ class EventGenerator {
   DemoCycle demo_;
   DeviceManager device_manager_;
   InternalSensors internal_sensors_;
+  LiveData live_data_{this};
   StateRecord state_;
   int32_t operating_countdown_ = 0;
   SubscriberList timers_{kMaxTimers};

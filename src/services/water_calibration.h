@@ -9,8 +9,10 @@ constexpr uint32_t kWaterCalibrationItem = 10;
 
 struct WaterCalibration {
   float keel_offset = 0.0f;         // feet
-  int16_t speed_calibration = 0;
+  int16_t speed_calibration = 0;   // percent, added to 100
+  friend bool operator==(const WaterCalibration&, const WaterCalibration&) = default;
 };
 
-// The stored record over zeros; a missing or short one is written back.
+// The stored record over zeros; a missing or short one is written back
+// (services/live_data_settings.cpp).
 void LoadWaterCalibration(WaterCalibration* out);

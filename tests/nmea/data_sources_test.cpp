@@ -95,4 +95,64 @@ TEST(DataSources, ValuesOfARecordAreFoundStoredAndAddedByIndex) {
   EXPECT_EQ(list.GetInstanceAt(0), 255) << "a fresh record has instance -1";
 }
 
+TEST(DataSources, ANewListIsEmptyNotLoadedAndHasNoConfiguration) {
+  DataSources list;
+  EXPECT_EQ(list.Count(), 0);
+  EXPECT_EQ(list.Capacity(), 0);
+  EXPECT_EQ(list.Loaded(), 0);
+  EXPECT_EQ(list.ConfigurationCode(), 6u);
+  DataSources copy;
+  list.SetLoaded(1);
+  copy = list;
+  EXPECT_EQ(copy.Loaded(), 1);
+}
+
+TEST(DataSources, ValuesAreAddedStoredAndReadByDeviceKey) {
+  DeviceEvents events(2000);
+  DataSources list;
+  list.AddDevice(Device(0, 0));
+  list.AddDevice(Device(7, 3));
+  list.AddDeviceValue(DeviceKey{7, 3}, DataValue(14));
+  list.AddDeviceValue(DeviceKey{8, 3}, DataValue(14));  // no such device: nothing
+
+  EXPECT_EQ(list.StoreDeviceValue(DeviceKey{7, 3}, DataValue(14, 1, 21.5)), 0u);
+  EXPECT_EQ(list.StoreDeviceValue(DeviceKey{8, 3}, DataValue(14, 1, 21.5)), 1u) << "unknown device";
+  EXPECT_EQ(list.StoreDeviceValue(DeviceKey{7, 3}, DataValue(15, 1, 21.5)), 2u) << "no slot for item 15";
+  EXPECT_EQ(list.StoreDeviceValue(DeviceKey{0, 0}, DataValue(14, 1, 21.5)), 2u) << "the slot is per device";
+
+  DataValue value;
+  list.GetSourceValue(value, DataSourceKey{{7, 3}, 14, 0});
+  EXPECT_EQ(value.value, 21.5);
+  EXPECT_EQ(value.valid, 1);
+  for (const DataSourceKey& missing : {DataSourceKey{{7, 3}, 14, 1}, DataSourceKey{{7, 3}, 15, 0},
+                                       DataSourceKey{{8, 3}, 14, 0}}) {
+    list.GetSourceValue(value, missing);
+    EXPECT_EQ(value.valid, 0);
+    EXPECT_EQ(value.data_id, missing.data_id);
+    EXPECT_EQ(value.instance, missing.instance);
+  }
+}
+
+TEST(DataSources, ProductsAreCountedAndFoundInListOrder) {
+  DeviceEvents events;
+  DataSources list;
+  const uint16_t codes[] = {9302, 1, 9302, 9302};
+  for (uint32_t i = 0; i < 4; ++i) {
+    DeviceRecord record = Device(100 + i, static_cast<uint8_t>(i));
+    record.product_code = codes[i];
+    record.instance = static_cast<int8_t>(i * 2);
+    list.AddDevice(record);
+  }
+  EXPECT_EQ(list.CountProduct(9302), 3);
+  DeviceKey key;
+  ASSERT_TRUE(list.FindNthProduct(&key, 9302, 1));
+  EXPECT_EQ(key, (DeviceKey{102, 2}));
+  ASSERT_TRUE(list.FindNthProduct(&key, 9302, 2));
+  EXPECT_EQ(key, (DeviceKey{103, 3}));
+  EXPECT_FALSE(list.FindNthProduct(&key, 9302, 3));
+  EXPECT_EQ(key, kNullDevice);
+  EXPECT_EQ(list.GetInstance(DeviceKey{103, 3}), 6);
+  EXPECT_EQ(list.GetInstance(DeviceKey{104, 3}), -1);
+}
+
 }  // namespace

@@ -8,6 +8,7 @@ DataSources::DataSources(const DataSources& other) { *this = other; }
 DataSources& DataSources::operator=(const DataSources& other) {
   if (this == &other) return *this;
   configuration_code_ = other.configuration_code_;
+  loaded_ = other.loaded_;
   for (int32_t i = 0; i < count_; ++i) records_[i] = DeviceRecord();
   count_ = 0;
   if (!Grow(other.count_)) return *this;
@@ -75,4 +76,51 @@ void DataSources::StoreValueAt(int32_t index, int32_t value_index, const DataVal
 
 void DataSources::AddValueAt(int32_t index, const DataValue& value) {
   if (Has(index)) records_[index].values.Add(value);
+}
+
+int32_t DataSources::IndexOf(const DeviceKey& device) const {
+  for (int32_t i = 0; i < count_; ++i) {
+    if (records_[i].key == device) return i;
+  }
+  return -1;
+}
+
+void DataSources::AddDeviceValue(const DeviceKey& device, const DataValue& value) {
+  AddValueAt(IndexOf(device), value);
+}
+
+uint32_t DataSources::StoreDeviceValue(const DeviceKey& device, const DataValue& value) {
+  int32_t index = IndexOf(device);
+  if (index < 0) return 1;
+  int32_t value_index = -1;
+  if (!FindValueAt(index, value.data_id, value.instance, &value_index)) return 2;
+  StoreValueAt(index, value_index, value);
+  return 0;
+}
+
+void DataSources::GetSourceValue(DataValue& out, const DataSourceKey& key) {
+  int32_t index = IndexOf(key.device);
+  int32_t value_index = -1;
+  if (FindValueAt(index, key.data_id, key.instance, &value_index)) {
+    out = GetValueAt(index, value_index);
+  } else {
+    out = DataValue(key.data_id, key.instance, 0, 0.0);
+  }
+}
+
+int8_t DataSources::GetInstance(const DeviceKey& device) const {
+  int32_t index = IndexOf(device);
+  return index >= 0 ? records_[index].instance : static_cast<int8_t>(-1);
+}
+
+bool DataSources::FindNthProduct(DeviceKey* out, uint16_t product_code, int32_t n) const {
+  for (int32_t i = 0; i < count_; ++i) {
+    if (records_[i].product_code != product_code) continue;
+    if (n-- == 0) {
+      *out = records_[i].key;
+      return true;
+    }
+  }
+  *out = kNullDevice;
+  return false;
 }

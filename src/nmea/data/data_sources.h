@@ -22,6 +22,12 @@ class DataSources {
   DataSources& operator=(const DataSources& other);
 
   int32_t Count() const { return count_; }
+  int32_t Capacity() const { return capacity_; }
+
+  // Set once the list's owner has filled it (the live data's lists when the
+  // sonar is subscribed); a new list is not loaded.
+  uint8_t Loaded() const { return loaded_; }
+  void SetLoaded(uint8_t loaded) { loaded_ = loaded; }
 
   // Appends a copy of the record stamped as heard now and raises event 2. A
   // record for which no storage can be had is dropped.
@@ -47,6 +53,25 @@ class DataSources {
   // Appends a value (see DeviceValueList::Add).
   void AddValueAt(int32_t index, const DataValue& value);
 
+  // By device key.
+  // The record index of the device, -1 when it is not in the list.
+  int32_t IndexOf(const DeviceKey& device) const;
+  // Appends an empty slot for the value's data id and instance to the
+  // device's values; nothing for a device not in the list.
+  void AddDeviceValue(const DeviceKey& device, const DataValue& value);
+  // Stores value, valid flag and instance into the device's slot of the
+  // value's data id and instance: 0; 1 when the device is not in the list, 2
+  // when it has no such slot.
+  uint32_t StoreDeviceValue(const DeviceKey& device, const DataValue& value);
+  // The key's value; a not-valid value of the key's data id and instance
+  // when the device or the slot is missing.
+  void GetSourceValue(DataValue& out, const DataSourceKey& key);
+  // The device's instance, -1 when it is not in the list.
+  int8_t GetInstance(const DeviceKey& device) const;
+  // The n-th (from 0) record with that product code: true; else false and
+  // the null device.
+  bool FindNthProduct(DeviceKey* out, uint16_t product_code, int32_t n) const;
+
   // The bus configuration code: how many engines and fuel tanks the boat has
   // (0 one engine and one tank, 1 one and two, 2 two and one, 3 two and two,
   // 4 three and one, 5 three and three, 6 none: the value of a new list).
@@ -63,6 +88,7 @@ class DataSources {
   bool Grow(int32_t capacity);
 
   uint32_t configuration_code_ = 6;
+  uint8_t loaded_ = 0;
   RefPtr<DeviceRecord> records_;
   int32_t count_ = 0;
   int32_t capacity_ = 0;
