@@ -72,3 +72,9 @@ void Mutex::Unlock() {
   saved_priority_ = next->current_priority;
   Kernel::WakeBlockedTask(next);
 }
+
+uint16_t Mutex::HoldsOfRunningTask() const {
+  KernelLockGuard lock;
+  if (lock_count_ == 0 || owner_ != Kernel::RunningTask()) return 0;
+  return static_cast<uint16_t>(1 + reentry_depth_);
+}

@@ -26,6 +26,9 @@ class Mutex {
   void Unlock();
 
   Task* Owner() const { return owner_; }
+  // How many holds the running task has on the mutex (0: it is not the
+  // owner), so that a caller can let go of all of them and take them back.
+  uint16_t HoldsOfRunningTask() const;
 
  private:
   uint16_t lock_count_ = 0;  // owner's holds plus one per waiter

@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "foundation/debug_trace.h"
+#include "foundation/settings_stream.h"
 #include "kernel/kernel_lock.h"
 #include "kernel/mailbox.h"
 #include "kernel/mailbox_registry.h"
@@ -12,6 +13,7 @@
 #include "pages/tests_server.h"
 #include "platform/can_driver.h"
 #include "services/component_registry.h"
+#include "services/data_storage.h"
 #include "services/start_up.h"
 #include "ui/group_manager_proxy.h"
 #include "ui/window.h"
@@ -74,8 +76,9 @@ void EventGenerator::PostTick() {
 
 void EventGenerator::Dispatch(const RefPtr<Mail>& mail) {
   if (mail->component_id == kComponentServer) {
-    // Servers becoming ready drive the set-up of the live data; nothing
-    // needs them yet.
+    if (mail->message_id == kProviderChanged) {
+      OnServerReady(static_cast<const ProviderNotice&>(*mail).component_id_of_provider);
+    }
     return;
   }
   if (mail->component_id == kComponentSonar) {
@@ -103,6 +106,9 @@ void EventGenerator::Dispatch(const RefPtr<Mail>& mail) {
       break;
     case kRaiseEvent:
       RaiseEvent(static_cast<const RaiseEventMail&>(*mail).event_id);
+      break;
+    case kSetOperationFlag:
+      SetOperationFlag(static_cast<const OperationFlagMail&>(*mail).flag);
       break;
     default:
       break;
@@ -152,7 +158,7 @@ void EventGenerator::OnTick() {
   // The Demo Mode cycle would change pages under a software transfer.
   if (!service_port_.TransferActive()) {
     Note("DemoCycle::Step");
-    demo_.Step();
+    demo_.Step(*this);
   }
   OperatingSecondsStep();
   LoadStep();
@@ -404,12 +410,18 @@ void EventGeneratorProxy::CancelOneShotTimer(uint16_t tag, const MailboxAddress&
 
 void EventGeneratorProxy::RaiseEvent(uint32_t event_id) { Post(MakeRef<RaiseEventMail>(event_id)); }
 
+void EventGeneratorProxy::SetOperationFlag(uint8_t flag) {
+  SettingsStream stream;
+  stream.WriteBool(flag != 0);
+  DataStorage::WriteField(&kDemoModeFlagItem, 0, &stream);
+  Post(MakeRef<OperationFlagMail>(flag));
+}
+
 void EventGeneratorTask(uint32_t) {
   EventGenerator& generator = EventGenerator::Instance();
   Mailbox mailbox;
   generator.SetOwnMailbox(mailbox.Address());
   generator.Init(mailbox.Address());
-  generator.OpenServicePortAtStart();
   ComponentRegistry::Subscribe(kComponentEventGenerator, ComponentRegistry::kServerPriority, mailbox.Address(),
                                {1, 0});
   for (;;) {

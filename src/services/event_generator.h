@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "foundation/ref_ptr.h"
+#include "graphics/graphics_port.h"
 #include "kernel/kernel_lock.h"
 #include "kernel/mail.h"
 #include "kernel/mailbox_address.h"
@@ -54,17 +56,32 @@ struct TimerRequestMail : Mail {
   MailboxAddress target;
 };
 
+struct OperationFlagMail : Mail {
+  explicit OperationFlagMail(uint8_t new_flag) : Mail(25, kSetOperationFlag), flag(new_flag) {}
+  uint8_t flag;
+};
+
 struct RaiseEventMail : Mail {
   explicit RaiseEventMail(uint32_t event) : Mail(25, kRaiseEvent), event_id(event) {}
   uint32_t event_id;
 };
 
-// Kept as settings item 86 (f64 then i32 through `Stream`); a factory reset
-// keeps it.
+// Kept as settings item 86 (F64 then I32, 12 bytes); a factory reset keeps
+// it.
 struct StateRecord {
   double reserved = 0.0;
   uint32_t operating_seconds = 0;
 };
+
+constexpr uint32_t kDemoModeFlagItem = 85;
+constexpr uint32_t kStateRecordItem = 86;
+
+// Item 85, one bool: the Demo Mode flag; 0, written back, when missing or
+// short.
+void LoadOperationFlag(uint8_t* out);
+// Item 86; zeros, written back, when missing or short.
+void LoadStateRecord(StateRecord* out);
+void SaveStateRecord(const StateRecord& state);
 
 class EventGenerator {
  public:
@@ -86,6 +103,47 @@ class EventGenerator {
   // Asks the registry about the servers the task waits for and hands the
   // own mailbox to the device manager and the internal sensors.
   void Init(const MailboxAddress& own_mailbox);
+
+  // ---- start-up handshake ----
+  // A readiness notice (ProviderChanged) of a located component: Audio (3),
+  // DataStorage (6), Graphics (10), Sonar (20) or itself (25). Each step
+  // that needs two or three of them runs when the last one arrives, again on
+  // every repeated notice: the state and settings with the store, the
+  // start-up tone with Audio and the store, the live data settings with
+  // itself and the store, the sonar set-up and Demo Mode with Sonar, the
+  // store and Graphics. Every notice reopens the service port.
+  void OnServerReady(uint32_t component);
+  // Reads the settings again and applies them: the live data's, the sound
+  // settings (item 3) and sound options (item 104), then the sonar's.
+  void ReloadSettings();
+  // Item 3 into the copy and to every owner; item 104 stored back.
+  void ApplyAudioSettings();
+  // One envelope step (attack 20 ms, levels 1024, release 100 ms): it plays
+  // nothing and sets the envelope of the sounds that follow.
+  void PlayStartupTone();
+  // Item 86 into the state (the operating seconds count on from it) and the
+  // live data's water distance.
+  void LoadState();
+  // Writes the state as item 86 (the power-off path, before the settings
+  // are saved).
+  void SaveState();
+
+  // ---- Demo Mode ----
+  // Mail 48 (the flag is already stored): leaving Demo Mode restores the
+  // sound settings, the simulator, the chart record and the sensitivity.
+  void SetOperationFlag(uint8_t flag);
+  // The Demo Mode set-up: device alarms cleared, popups closed, options
+  // reset, backlight on, quiet sound, the simulator on and the chart at a
+  // fixed range. Runs without the mutex.
+  void EnterDemoMode();
+  // Lets go of every hold the running task has on the mutex, runs
+  // `EnterDemoMode` and takes them all back (the cycle's step runs with the
+  // tick's hold, and the set-up calls into servers that raise events).
+  void EnterDemoModeReleased();
+  const DemoCycle& Demo() const { return demo_; }
+  // The 480 x 480 port of the whole screen, made when Graphics is ready (a
+  // transfer's progress screen draws through it), or null before.
+  RefPtr<GraphicsPort> ScreenPort();
 
   // The work of one handled tick mail, in a fixed order, with the mutex held
   // except around raised events and after the load step.
@@ -137,9 +195,6 @@ class EventGenerator {
   uint32_t TickCount() const { return tick_; }
   uint8_t BlinkPhase() const { return blink_phase_; }
   uint32_t OperatingSeconds() const { return state_.operating_seconds; }
-  // Writes the state record as item 86 (on the power-off path, before the
-  // settings are saved).
-  void SaveState();
   int32_t LoadEstimate() const { return load_estimate_; }
   // Makes the next load step raise the idle event whatever the load.
   void ForceIdleEvent();
@@ -176,10 +231,6 @@ class EventGenerator {
   void OpenServicePort(uint32_t baud, int16_t port);
   // Closes the port only.
   void CloseServicePort(int16_t port);
-  // Opens port 1 at 115200 baud once as the task starts; stands in for the
-  // start-up handshake with the servers, which will reopen it on every
-  // readiness notice.
-  void OpenServicePortAtStart();
   // The receive callback of the service port (context: the EventGenerator).
   static void OnServicePortBytes(const uint8_t* bytes, uint32_t length, void* context);
   // The serial number (memory only, 0 at start) and whether anything set it.
@@ -192,9 +243,6 @@ class EventGenerator {
   void ClearLoopbackFlag();
   // The state of a software transfer, for the software update page.
   SerialServiceProtocolState ServiceProtocolState();
-  // The 480 x 480 screen port the start-up handshake makes once Graphics is
-  // ready (the progress screen of a transfer draws through it); null before.
-  GraphicsPort* ScreenPort();
 
  private:
   EventGenerator() = default;
@@ -214,6 +262,12 @@ class EventGenerator {
   uint8_t blink_phase_ = 1;
   AudioSettings audio_settings_{0, 0, 0, 0};  // zero until the settings are applied
   uint8_t operation_flag_ = 0;                 // the Demo Mode flag; written under the KernelLock too
+  uint8_t store_ready_ = 0;
+  uint8_t audio_ready_ = 0;
+  uint8_t self_ready_ = 0;
+  uint8_t graphics_ready_ = 0;
+  uint8_t sonar_ready_ = 0;
+  RefPtr<GraphicsPort> screen_port_;
   uint32_t test_sample_ = 0;
   int32_t test_sample_countdown_ = 0;
   DemoCycle demo_;
@@ -245,6 +299,8 @@ class EventGeneratorProxy : public ComponentProxy {
   void StartOneShotTimer(uint32_t ms, uint16_t tag, const MailboxAddress& target);
   void CancelOneShotTimer(uint16_t tag, const MailboxAddress& target);
   void RaiseEvent(uint32_t event_id);
+  // Writes the flag to item 85, then sends mail 48.
+  void SetOperationFlag(uint8_t flag);
 };
 
 // Entry of the "EventGenerator" task.

@@ -20,18 +20,12 @@ void EventGenerator::OpenServicePort(uint32_t baud, int16_t port) {
 
 void EventGenerator::CloseServicePort(int16_t port) { ComPortManager::Instance().Close(port); }
 
-void EventGenerator::OpenServicePortAtStart() { OpenServicePort(ServicePort::kBaud, ServicePort::kPort); }
-
 // The start of a software transfer, its frames and time-outs (with the
 // mutex held, as the tick holds it).
 void EventGenerator::ServiceTransferStep() {
   Note("ServiceTransfer");
   service_port_.TransferStep(*this);
 }
-
-// The screen port comes with the start-up handshake; until then there is
-// none, and a transfer goes without its progress screen.
-GraphicsPort* EventGenerator::ScreenPort() { return nullptr; }
 
 void EventGenerator::OnServicePortBytes(const uint8_t* bytes, uint32_t length, void* context) {
   auto* generator = static_cast<EventGenerator*>(context);

@@ -152,7 +152,7 @@ void ServicePort::CheckFrame(EventGenerator& owner, const Frame& frame) {
       ResyncBlock(frame.bytes);
     }
   } else if (good) {
-    if (GraphicsPort* screen = owner.ScreenPort()) DrawServiceProgressScreen(*screen, data);
+    if (RefPtr<GraphicsPort> screen = owner.ScreenPort()) DrawServiceProgressScreen(*screen, data);
     {
       KernelLockGuard lock;
       done_ = 1;

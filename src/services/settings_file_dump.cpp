@@ -1,5 +1,7 @@
 #include "services/settings_file_dump.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -140,4 +142,40 @@ int DescribeSettingsFile(const uint8_t* file, size_t size, std::string* out) {
   }
   *out += DescribeSettings(loaded_items, loaded_layout);
   return chosen;
+}
+
+bool WriteSettingsFileField(std::vector<uint8_t>* file, uint32_t item, uint32_t field,
+                            const std::vector<uint8_t>& bytes, std::string* error) {
+  if (item >= SettingsItems::kMaxItems) {
+    *error = "item " + std::to_string(item) + " is outside 0..199";
+    return false;
+  }
+  if (field >= SettingsItems::kMaxFields) {
+    *error = "field " + std::to_string(field) + " is outside 0..24";
+    return false;
+  }
+  if (bytes.empty() || bytes.size() > static_cast<size_t>(INT16_MAX)) {
+    *error = "a field holds 1 to 32767 bytes";
+    return false;
+  }
+  std::string banks;
+  const int chosen = DescribeBanks(file->data(), file->size(), banks);
+  if (chosen < 0) {
+    *error = "no valid bank";
+    return false;
+  }
+  uint32_t used_bytes = 0;
+  SettingsItems items(used_bytes);
+  LayoutTable layout(used_bytes);
+  settings_file::DecodeBank(file->data() + chosen * kBankBytes, items, layout);
+  std::vector<uint8_t> bank(kBankBytes);
+  if (items.WriteField(item, field, bytes.data(), static_cast<int32_t>(bytes.size())) != kStoreOk ||
+      !settings_file::EncodeBank(items, layout, bank.data())) {
+    *error = "the settings no longer fit a bank";
+    return false;
+  }
+  file->assign(kBankCount * kBankBytes, 0);
+  for (uint32_t i = 0; i < kBankCount; ++i) std::copy(bank.begin(), bank.end(), file->begin() + i * kBankBytes);
+  error->clear();
+  return true;
 }

@@ -70,3 +70,74 @@ TEST(SettingsFileDumpTest, AShortFileHasNoValidBank) {
 }
 
 }  // namespace
+
+namespace {
+
+// A file of two equal banks holding a layout and items 3, 64 and 85.
+std::vector<uint8_t> TwoBankFile() {
+  Body stored;
+  stored.U16(1).U32(2);
+  stored.U32(2).U16(1).U32(0).Name("Chart").U16(0xFFFF);
+  stored.U32(0).U16(0).Name("Chart").U16(1).U16(1).Window(1001, 0);
+  stored.Record(3, 0, {1, 1, 0, 4}).Record(64, 0, {3, 0}).Record(85, 0, {0});
+  std::vector<uint8_t> file = stored.Bank();
+  std::vector<uint8_t> bank = file;
+  file.insert(file.end(), bank.begin(), bank.end());
+  return file;
+}
+
+// The listing from the loaded bank on (the check words change with it).
+std::string Listing(const std::vector<uint8_t>& file) {
+  std::string listing;
+  DescribeSettingsFile(file.data(), file.size(), &listing);
+  return listing.substr(listing.find("loads bank"));
+}
+
+TEST(SettingsFileWriteTest, OneFieldChangesAndEverythingElseStaysAsStored) {
+  std::vector<uint8_t> file = TwoBankFile();
+  const std::string before = Listing(file);
+  std::string error = "x";
+  ASSERT_TRUE(WriteSettingsFileField(&file, 85, 0, {1}, &error)) << error;
+  EXPECT_EQ(error, "");
+  ASSERT_EQ(file.size(), 32768u);
+  for (uint32_t b = 0; b < 2; ++b) EXPECT_TRUE(settings_file::CheckMatches(file.data() + b * 16384)) << b;
+  EXPECT_TRUE(std::equal(file.begin(), file.begin() + 16384, file.begin() + 16384)) << "both banks alike";
+  std::string expected = before;
+  expected.replace(expected.find("item 85 field 0: 00"), 19, "item 85 field 0: 01");
+  expected.insert(expected.find("current group"),
+                  "Demo Mode flag set: at start the unit keeps only items 85 and 86 and no layout\n");
+  EXPECT_EQ(Listing(file), expected) << "no start-up reset: the layout and items 3 and 64 are kept";
+  ASSERT_TRUE(WriteSettingsFileField(&file, 120, 4, {0xd2, 0x04}, &error));
+  EXPECT_NE(Listing(file).find("item 120 field 4: D2 04"), std::string::npos) << Listing(file);
+}
+
+TEST(SettingsFileWriteTest, ABadItemFieldOrFileIsRefusedAndLeftAlone) {
+  struct Case {
+    uint32_t item;
+    uint32_t field;
+    std::vector<uint8_t> bytes;
+    bool damaged;
+    const char* error;
+  };
+  const Case cases[] = {
+      {200, 0, {1}, false, "item 200 is outside 0..199"},
+      {85, 25, {1}, false, "field 25 is outside 0..24"},
+      {85, 0, {}, false, "a field holds 1 to 32767 bytes"},
+      {85, 0, {1}, true, "no valid bank"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.error);
+    std::vector<uint8_t> file = TwoBankFile();
+    if (c.damaged) {
+      file[100] ^= 0xFF;
+      file[16384 + 100] ^= 0xFF;
+    }
+    const std::vector<uint8_t> before = file;
+    std::string error;
+    EXPECT_FALSE(WriteSettingsFileField(&file, c.item, c.field, c.bytes, &error));
+    EXPECT_EQ(error, c.error);
+    EXPECT_EQ(file, before);
+  }
+}
+
+}  // namespace
