@@ -60,7 +60,7 @@ void SaveStateRecord(const StateRecord& state) {
 }
 
 void EventGenerator::LoadState() {
-  LiveData::LoadWaterDistance();
+  LiveDataStandIn::LoadWaterDistance();
   StateRecord state;
   LoadStateRecord(&state);
   MutexGuard guard(mutex_);
@@ -88,10 +88,10 @@ void EventGenerator::ApplyAudioSettings() {
 void EventGenerator::ReloadSettings() {
   {
     MutexGuard guard(mutex_);
-    LiveData::LoadSettings();
+    LiveDataStandIn::LoadSettings();
     ApplyAudioSettings();
   }
-  LiveData::ReapplySonarSettings();
+  LiveDataStandIn::ReapplySonarSettings();
 }
 
 void EventGenerator::PlayStartupTone() {
@@ -150,15 +150,15 @@ void EventGenerator::OnServerReady(uint32_t component) {
   }
   if (self_ready_ && store_ready_) {
     self_ready_ = 0;
-    LiveData::LoadSettings();
+    LiveDataStandIn::LoadSettings();
   }
   const bool sonar_set_up = sonar_ready_ && store_ready_ && graphics_ready_;
   if (sonar_set_up) sonar_ready_ = 0;
   const MailboxAddress own = own_mailbox_;
   mutex_.Unlock();
   if (sonar_set_up) {
-    LiveData::ReapplySonarSettings();
-    LiveData::SubscribeSonar(own);
+    LiveDataStandIn::ReapplySonarSettings();
+    LiveDataStandIn::SubscribeSonar(own);
     uint8_t flag = 0;
     LoadOperationFlag(&flag);
     {

@@ -14,7 +14,7 @@ void Record(const char* call) {
 
 }  // namespace
 
-namespace LiveData {
+namespace LiveDataStandIn {
 
 void LoadSettings() { Record("LoadSettings"); }
 void ReapplySonarSettings() { Record("ReapplySonarSettings"); }
@@ -28,4 +28,4 @@ std::vector<std::string> TakeStandInCalls() {
   return taken;
 }
 
-}  // namespace LiveData
+}  // namespace LiveDataStandIn

@@ -9,7 +9,7 @@
 
 #include "kernel/mailbox_address.h"
 
-namespace LiveData {
+namespace LiveDataStandIn {
 
 void LoadSettings();
 void ReapplySonarSettings();
@@ -20,4 +20,4 @@ void LoadWaterDistance();
 // The calls since the last take, by name, in order (stand-in only).
 std::vector<std::string> TakeStandInCalls();
 
-}  // namespace LiveData
+}  // namespace LiveDataStandIn

@@ -87,7 +87,7 @@ class EventGeneratorStartUp : public ::testing::Test {
     ComPortManager::Instance().SetDeviceFactory(line_.Factory());
     ComPortManager::Instance().SetDevicePath(1, "fake");
     Audio::UseInstance(audio_.get());
-    LiveData::TakeStandInCalls();
+    LiveDataStandIn::TakeStandInCalls();
   }
   void TearDown() override {
     ComPortManager::Instance().Close(1);
@@ -102,7 +102,7 @@ class EventGeneratorStartUp : public ::testing::Test {
     generator_.OnServerReady(component);
     EXPECT_TRUE(line_.WaitUntilIdle());
     std::string done;
-    for (const std::string& call : LiveData::TakeStandInCalls()) done += (done.empty() ? "" : " ") + call;
+    for (const std::string& call : LiveDataStandIn::TakeStandInCalls()) done += (done.empty() ? "" : " ") + call;
     if (audio_->Synth().attack_ms() == 20) done += done.empty() ? "tone" : " tone";
     int opens = 0;
     for (const std::string& entry : line_.Log()) opens += entry == "open fake";
