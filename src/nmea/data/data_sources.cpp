@@ -9,6 +9,7 @@ DataSources& DataSources::operator=(const DataSources& other) {
   if (this == &other) return *this;
   configuration_code_ = other.configuration_code_;
   loaded_ = other.loaded_;
+  for (int group = 0; group < 8; ++group) address_map_[group] = other.address_map_[group];
   for (int32_t i = 0; i < count_; ++i) records_[i] = DeviceRecord();
   count_ = 0;
   if (!Grow(other.count_)) return *this;

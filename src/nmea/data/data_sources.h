@@ -11,9 +11,22 @@
 #include <cstdint>
 
 #include "foundation/ref_ptr.h"
+#include "nmea/growable_array.h"
 #include "nmea/data_source_key.h"
 #include "nmea/data_value.h"
 #include "nmea/n2k/device_record.h"
+
+// Told by the bus list's expiry step of what it did to a device.
+class SourceListListener {
+ public:
+  // The device fell silent and is marked Pinging: it should be polled.
+  virtual void OnDeviceSilent(const DeviceKey& key) = 0;
+  // The device left the list.
+  virtual void OnDeviceRemoved(const DeviceKey& key) = 0;
+
+ protected:
+  ~SourceListListener() = default;
+};
 
 class DataSources {
  public:
@@ -83,12 +96,62 @@ class DataSources {
   // How many records have that product code.
   int32_t CountProduct(uint16_t product_code) const;
 
+  // ---- devices by key and the address map (data_sources_devices.cpp) ----
+  // Results of FindDevice.
+  enum FindResult : int32_t { kFoundByAddress = 0, kFoundByScan = 1, kNotLoaded = 3, kNotFound = 4 };
+  // The record of the key: through the address map (the record then takes
+  // the key's address), else by a scan for the device id alone (the record
+  // keeps its address). *index is 255 unless found. The null device or a
+  // list not loaded gives kNotLoaded.
+  int32_t FindDevice(const DeviceKey& key, int32_t* index);
+  // Enters record `index` under the key's address when it has the key's
+  // device id, else every record with that device id; nothing for address
+  // 255.
+  void UpdateAddressMap(const DeviceKey& key, int32_t index);
+  // Copies what product information gives into the record of the
+  // record's key: the software version (only `with_software_version`), the
+  // model version, product code, configuration state, own-product flag and
+  // sub-type, and the name unless the user named the device.
+  void UpdateDeviceInfo(const DeviceRecord& record, uint8_t with_software_version);
+  // A copy of record `index`; a default record out of range.
+  DeviceRecord GetRecordAt(int32_t index) const;
+  // Last seen = now.
+  void TouchAt(int32_t index);
+  uint8_t GetSubtypeAt(int32_t index) const;  // 255
+  void SetSubtypeAt(int32_t index, uint8_t subtype);
+  int32_t GetConfigStateAt(int32_t index) const;  // 7
+  void SetConfigStateAt(int32_t index, int32_t state);
+  // Removes record `index`: its address slot is freed, later records move
+  // down, an emptied list is cleared, event 2 is raised and the listener
+  // (may be null) is told.
+  void RemoveAt(int32_t index, SourceListListener* listener = nullptr);
+  // Empties the list (records and address map); the loaded flag stays.
+  void Clear();
+  // Once per device-manager expiry period: each record's values expire; a
+  // device last seen 4001 ms ago or earlier goes from any status to 4
+  // Pinging (seen again now, the listener told to poll it), from 4 to 3 Not
+  // Responding, and from 3 out of the list.
+  void ExpireStep(SourceListListener* listener);
+
+  // Locations of engines and tanks.
+  enum Location : int32_t { kPort = 0, kCentre = 1, kStarboard = 2, kNoLocation = 4 };
+  // Between an instance and a location on a boat with `count` engines or
+  // tanks (GetEngineCount or GetTankCount): 255 and kNoLocation when the
+  // other has none.
+  static uint8_t LocationToInstance(int32_t count, int32_t location);
+  static int32_t InstanceToLocation(int32_t count, uint8_t instance);
+
  private:
   bool Has(int32_t index) const { return index >= 0 && index < count_; }
   bool Grow(int32_t capacity);
 
   uint32_t configuration_code_ = 6;
   uint8_t loaded_ = 0;
+  // Record index of each bus address: group address >> 5, slot address & 31.
+  GrowableArray<uint8_t> address_map_[8] = {
+      GrowableArray<uint8_t>(255), GrowableArray<uint8_t>(255), GrowableArray<uint8_t>(255),
+      GrowableArray<uint8_t>(255), GrowableArray<uint8_t>(255), GrowableArray<uint8_t>(255),
+      GrowableArray<uint8_t>(255), GrowableArray<uint8_t>(255)};
   RefPtr<DeviceRecord> records_;
   int32_t count_ = 0;
   int32_t capacity_ = 0;
