@@ -22,10 +22,12 @@ bool IsFastPacket(uint32_t pgn) {
     case 130818:
     case 130819:
     case 130828:
+    case 130834:
     case 130831:
     case 130835:
     case 130836:
     case 130837:
+    case 130838:
       return true;
     default:
       return false;

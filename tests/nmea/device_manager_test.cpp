@@ -15,6 +15,7 @@
 #include "servers/alarms.h"
 #include "services/event_generator.h"
 #include "services/live_data.h"
+#include "services/live_data_settings.h"
 #include "sonar/sonar.h"
 #include "sonar/sonar_mails.h"
 
@@ -233,6 +234,214 @@ TEST(DeviceManagerOutput, SpeedOnlyWithTheSonarSpeedAndNoBusSpeedSource) {
   unit.Devices().Fuel().SetSpeedSource(DeviceKey{0x55, 0x10});
   unit.Run(1000);
   EXPECT_EQ(unit.Sent(128259).size(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+constexpr uint8_t kFuelDevice = 0x50;
+constexpr uint32_t kFuelDeviceId = 0x0ABCDE;
+
+std::vector<uint8_t> SetSerialNumber(uint16_t word, uint8_t target, uint64_t serial, uint32_t spoil = 0) {
+  const auto low = static_cast<uint32_t>(serial);
+  const auto high = static_cast<uint32_t>(serial >> 32);
+  return Wire()
+      .U16(word)
+      .U8(target)
+      .U32(low)
+      .U32(high)
+      .U32(low ^ build_settings::kSerialNumberGuardA ^ spoil)
+      .U32(high ^ build_settings::kSerialNumberGuardB)
+      .Bytes();
+}
+
+TEST(DeviceManagerSerialNumber, OnlyAWellGuardedMessageToTheUnitSetsIt) {
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> message;
+    uint8_t own_address;
+    bool sets;
+  };
+  const uint16_t own = OwnProprietaryWord();
+  const uint64_t serial = 0x0000012345678901ull;
+  const Case cases[] = {
+      {"good guard", SetSerialNumber(own, 5, serial), 5, true},
+      {"wrong guard", SetSerialNumber(own, 5, serial, 0x100), 5, false},
+      {"another target", SetSerialNumber(own, 6, serial), 5, false},
+      {"another maker", SetSerialNumber(n2k_test::kOtherMakersWord, 5, serial), 5, false},
+      {"to 254 while the unit holds none", SetSerialNumber(own, 254, serial), 254, false},
+      {"cut short", Wire().U16(own).U8(5).Bytes(), 5, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EventGenerator& generator = EventGenerator::Instance();
+    generator.SetSerialNumber(77);
+    DeviceManager& devices = generator.Devices();
+    devices.OnN2kMessage(130828, 0x30, c.own_address, static_cast<uint16_t>(c.message.size()), c.message.data());
+    EXPECT_EQ(generator.SerialNumber(), c.sets ? serial : 77u);
+  }
+  EXPECT_TRUE(TraceHas("Serial number 77 set to 1250999896321 by N2K device 48"));
+}
+
+TEST(DeviceManagerSerialNumber, TheFlagIsSetOverTheBus) {
+  DeviceBus unit;
+  EXPECT_FALSE(EventGenerator::Instance().SerialNumberSet());
+  unit.Send(130828, 0x30, SetSerialNumber(OwnProprietaryWord(), 5, 4242));
+  unit.Tick();
+  EXPECT_EQ(EventGenerator::Instance().SerialNumber(), 4242u);
+  EXPECT_TRUE(EventGenerator::Instance().SerialNumberSet());
+}
+
+std::vector<uint8_t> BusConfiguration(uint16_t word, uint16_t tank1, uint16_t tank2, uint16_t tank3, uint8_t code) {
+  return Wire().U16(word).U8(255).U16(tank1).U16(tank2).U16(tank3).U8(code).Bytes();
+}
+
+TEST(DeviceManagerBusConfiguration, TanksGoToTheirSlotsByCodeAndOnlyAChangeIsAnEvent) {
+  DeviceBus unit;
+  unit.Claim(kFuelDevice, kFuelDeviceId);
+  unit.Tick();
+  unit.events.TakeDataChanged();
+  FuelManager& fuel = unit.Devices().Fuel();
+  const uint16_t own = OwnProprietaryWord();
+  // Code 1, one engine and two tanks: the first capacity at port, the second
+  // at starboard. 757 x 0.1 L = 20.0 gal, 1136 = 30.0 gal.
+  unit.Send(130834, kFuelDevice, BusConfiguration(own, 757, 1136, 0xFFFF, 1));
+  unit.Tick();
+  EXPECT_NEAR(fuel.TankCapacity(0), 20.0, 0.01);
+  EXPECT_NEAR(fuel.TankCapacity(2), 30.0, 0.01);
+  EXPECT_FALSE(fuel.TankCapacitySet(1));
+  EXPECT_EQ(unit.Bus().ConfigurationCode(), 1u);
+  EXPECT_EQ(unit.Devices().ConfigurationChanged(), 1);
+  EXPECT_EQ(unit.events.TakeDataChanged(), 1);
+
+  unit.Devices().ClearConfigurationChanged();
+  unit.Send(130835, kFuelDevice, BusConfiguration(own, 757, 1136, 0xFFFF, 1));
+  unit.Tick();
+  EXPECT_EQ(unit.events.TakeDataChanged(), 0);
+  EXPECT_EQ(unit.Devices().ConfigurationChanged(), 0);
+
+  // Code 2, one tank: the first capacity at the centre. A code nibble of 0xF
+  // leaves the code but still places the capacities.
+  unit.Send(130834, kFuelDevice, BusConfiguration(own, 1893, 0xFFFF, 0xFFFF, 2));
+  unit.Tick();
+  EXPECT_NEAR(fuel.TankCapacity(1), 50.0, 0.01);
+  EXPECT_EQ(unit.Bus().ConfigurationCode(), 2u);
+  unit.Send(130834, kFuelDevice, BusConfiguration(own, 0xFFFF, 0xFFFF, 379, 0xFF));
+  unit.Tick();
+  EXPECT_EQ(unit.Bus().ConfigurationCode(), 2u);
+  EXPECT_NEAR(fuel.TankCapacity(2), 10.01, 0.01);
+
+  // Another maker's report, or one from a device the unit does not know,
+  // changes nothing.
+  unit.Send(130834, kFuelDevice, BusConfiguration(n2k_test::kOtherMakersWord, 0xFFFF, 0xFFFF, 0xFFFF, 5));
+  unit.Send(130834, 0x61, BusConfiguration(own, 0xFFFF, 0xFFFF, 0xFFFF, 5));
+  unit.Tick();
+  EXPECT_EQ(unit.Bus().ConfigurationCode(), 2u);
+}
+
+std::vector<uint8_t> FluidAlarmReport(uint16_t word, uint8_t empty_state, uint8_t full_state) {
+  return Wire().U16(word).U8(0).U8(0).U8(0).U8(static_cast<uint8_t>(empty_state | full_state << 4)).I8(-5).I8(90).Bytes();
+}
+
+std::vector<uint32_t> AlarmKinds() {
+  std::vector<uint32_t> kinds;
+  uint32_t kind = 0;
+  uint16_t priority = 0;
+  uint16_t id = 0;
+  for (int32_t i = 0; AlarmList::Instance().RecordAt(i, &kind, &priority, &id); ++i) kinds.push_back(kind);
+  return kinds;
+}
+
+TEST(DeviceManagerFluidAlarms, ActiveStatesRaiseAcknowledgedOnesClear) {
+  DeviceBus unit;
+  unit.Claim(kFuelDevice, kFuelDeviceId);
+  unit.Tick();
+  unit.events.TakeDataChanged();
+  const uint16_t own = OwnProprietaryWord();
+  const DeviceKey key{kFuelDeviceId, kFuelDevice};
+
+  unit.Send(130838, kFuelDevice, FluidAlarmReport(own, 0, 2));
+  unit.Tick();
+  EXPECT_EQ(AlarmKinds(), (std::vector<uint32_t>{13}));
+  FluidAlarm entry = unit.Devices().FluidAlarms().Find(key);
+  EXPECT_EQ(entry.key, key);
+  EXPECT_EQ(entry.full_state, 2u);
+  EXPECT_EQ(entry.value_a, -5);
+  EXPECT_EQ(entry.value_b, 90);
+  EXPECT_EQ(unit.events.TakeDataChanged(), 1);
+
+  // The same report again is no new alarm and no event.
+  unit.Send(130838, kFuelDevice, FluidAlarmReport(own, 0, 2));
+  unit.Tick();
+  EXPECT_EQ(AlarmKinds().size(), 1u);
+  EXPECT_EQ(unit.events.TakeDataChanged(), 0);
+
+  unit.Send(130838, kFuelDevice, FluidAlarmReport(own, 2, 3));
+  unit.Tick();
+  EXPECT_EQ(AlarmKinds(), (std::vector<uint32_t>{14}));
+  EXPECT_EQ(unit.Devices().FluidAlarms().Find(key).full_state, 3u);
+
+  // Another maker's report under the same number changes nothing.
+  unit.Send(130838, kFuelDevice, FluidAlarmReport(n2k_test::kOtherMakersWord, 0, 0));
+  unit.Tick();
+  EXPECT_EQ(unit.Devices().FluidAlarms().Find(key).empty_state, 2u);
+
+  // Acknowledged elsewhere: every entry and both kinds.
+  unit.Send(65292, 0x30, Wire().U16(own).U16(0xFFFF).U8(0x33).U8(0x33).Fill(2).Bytes());
+  unit.Tick();
+  EXPECT_EQ(AlarmKinds(), std::vector<uint32_t>{});
+  entry = unit.Devices().FluidAlarms().Find(key);
+  EXPECT_EQ(entry.empty_state, 3u);
+  EXPECT_EQ(entry.full_state, 3u);
+  EXPECT_EQ(unit.Devices().FluidAlarms().Count(), 1);
+}
+
+TEST(DeviceManagerGpsMode, TheOwnModeReportSetsTheModeAnotherMakersDoesNot) {
+  DeviceBus unit;
+  unit.Send(65293, 0x30, Wire().U16(n2k_test::kOtherMakersWord).U8(5).U8(0).U8(0x2F).Fill(3).Bytes());
+  unit.Tick();
+  EXPECT_EQ(unit.Devices().GpsMode(), 0);
+  unit.Send(65293, 0x30, Wire().U16(OwnProprietaryWord()).U8(5).U8(0).U8(0x2F).Fill(3).Bytes());
+  unit.Tick();
+  EXPECT_EQ(unit.Devices().GpsMode(), 2);
+  EXPECT_EQ(unit.events.TakeDataChanged(), 1);
+}
+
+// Water distance from a bus speed sensor, calibration 0.
+class DeviceManagerWaterDistance : public ::testing::Test {
+ protected:
+  void Report(float knots) {
+    MutexGuard guard(EventGenerator::Instance().TheMutex());
+    Devices().AddWaterDistance(knots);
+  }
+  static DeviceManager& Devices() { return EventGenerator::Instance().Devices(); }
+  n2k_test::DeviceEvents events;
+};
+
+TEST_F(DeviceManagerWaterDistance, SpeedTimesTimeBetweenReportsTheFirstAddingNothing) {
+  for (int i = 0; i < 361; ++i) {
+    Report(10.0f);
+    events.clock.Advance(1000);
+  }
+  EXPECT_NEAR(Devices().GetWaterDistance().value, 1.0, 1e-9);
+  EXPECT_EQ(Devices().GetWaterDistance().valid, 1);
+  EXPECT_EQ(Devices().GetWaterDistance().data_id, 12u);
+
+  // After a silent hour the next report starts a new leg.
+  events.clock.Advance(3600 * 1000);
+  Report(10.0f);
+  EXPECT_NEAR(Devices().GetWaterDistance().value, 1.0, 1e-9);
+}
+
+TEST_F(DeviceManagerWaterDistance, SmallStepsAreKeptFarOutAndTheResetGivesZero) {
+  Devices().SetWaterDistance(10000.0);
+  Report(1.08f);
+  events.clock.Advance(1000);
+  Report(1.08f);  // 0.0003 nm
+  EXPECT_NEAR(Devices().GetWaterDistance().value - 10000.0, 0.0003, 1e-7);
+  ResetWaterDistance();
+  EXPECT_EQ(Devices().GetWaterDistance().value, 0.0);
 }
 
 }  // namespace
