@@ -10,8 +10,6 @@ namespace {
 constexpr uint32_t kLatitudeItem = 3;
 constexpr uint32_t kLongitudeItem = 4;
 
-DataSourceKey water_temp_source{kNullDevice, kNoDataItem, 0};
-
 // The value of one device of the bus list; the mutex is held.
 DataValue BusValue(const DeviceKey& device, uint32_t data_id, uint8_t instance) {
   DataSources& bus = EventGenerator::Instance().Devices().BusList();
@@ -29,8 +27,17 @@ DataValue BusValue(const DeviceKey& device, uint32_t data_id, uint8_t instance) 
 void GetSourceValue(DataValue& out, const DataSourceKey& key) {
   EventGenerator& generator = EventGenerator::Instance();
   MutexGuard guard(generator.TheMutex());
-  if (DataItemGroup(key.data_id) == kSourceInternal) {
+  const int32_t group = DataItemGroup(key.data_id);
+  if (group == kSourceInternal) {
     out = generator.Sensors().Values().GetValue(key.data_id, key.instance);
+    return;
+  }
+  // The sonar's own values are in the live data's lists.
+  DataSources* live = group == kSourceWater         ? &generator.Live().DepthSources()
+                      : group == kSourceTemperature ? &generator.Live().TemperatureSources()
+                                                    : nullptr;
+  if (live && live->IndexOf(key.device) >= 0) {
+    live->GetSourceValue(out, key);
     return;
   }
   out = BusValue(key.device, key.data_id, key.instance);
@@ -45,12 +52,4 @@ void GetPositionValue(PositionValue& out, const DataSourceKey& key, uint8_t& val
   valid = latitude.valid;
 }
 
-DataSourceKey GetWaterTempSource() {
-  MutexGuard guard(EventGenerator::Instance().TheMutex());
-  return water_temp_source;
-}
-
-void SetWaterTempSource(const DataSourceKey& key) {
-  MutexGuard guard(EventGenerator::Instance().TheMutex());
-  water_temp_source = key;
-}
+DataSourceKey GetWaterTempSource() { return EventGenerator::Instance().Live().WaterTempSource(); }

@@ -2,7 +2,8 @@
 // First forms of the source getters that the data boxes read, until the
 // source lists land: a value is looked up in the bus list by its device key,
 // data id and instance (the internal-sensor items in the internal sensors'
-// list), and the water-temperature source is whatever was last set. Every
+// list, the sonar's depth, water and temperature items in the live data's
+// lists), and the water-temperature source is the live data's. Every
 // getter takes the EventGenerator mutex itself (it is recursive, so a caller
 // may already hold it).
 
@@ -25,7 +26,6 @@ void GetSourceValue(DataValue& out, const DataSourceKey& key);
 // 3's valid flag (0 when the device or the item is missing).
 void GetPositionValue(PositionValue& out, const DataSourceKey& key, uint8_t& valid);
 
-// The source of the water temperature that the default overlays add; the
-// empty key {null device, 79, 0} when there is none.
+// The source of the water temperature that the default overlays add
+// (LiveData::WaterTempSource); {null device, 79, 0} when there is none.
 DataSourceKey GetWaterTempSource();
-void SetWaterTempSource(const DataSourceKey& key);

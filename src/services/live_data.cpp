@@ -210,11 +210,6 @@ void LiveData::SetWaterCalibration(const WaterCalibration& calibration) {
   calibration_ = calibration;
 }
 
-void LiveData::SetWaterDistance(double distance) {
-  MutexGuard guard(owner_->TheMutex());
-  water_distance_ = static_cast<float>(distance);
-}
-
 void LiveData::ResetWaterDistance() {
   MutexGuard guard(owner_->TheMutex());
   water_distance_ = 0.0f;

@@ -93,11 +93,26 @@ class LiveData {
   void SetWaterCalibration(const WaterCalibration& calibration);
   // Zero in the hub, item 12, the device manager and settings item 13.
   void ResetWaterDistance();
-  // Takes the stored distance (EventGenerator::LoadState).
-  void SetWaterDistance(double distance);
   // Loads and saves the alarm settings and the water calibration again, so
   // that both reach the sonar and the hub.
   void LoadSettings();
+  // The stored water distance into the hub (EventGenerator::LoadState).
+  void LoadWaterDistanceState();
+  // Source device {0, 0}; (re)subscribes the own mailbox (key 0) to the
+  // sonar's depth, temperature, water-speed, ping-record (every sample) and
+  // level lists, renders the two chart images and hands them to the sonar
+  // with the ping-done subscription, and fills both source lists with the
+  // sonar device and its empty items. A second run first unsubscribes what
+  // the first subscribed, the ping-done entry included, and adds no second
+  // device.
+  void SubscribeSonar(const MailboxAddress& own_mailbox);
+  // Reads every stored sonar record of the active preset and writes it back
+  // through its setter, so that the sonar applies it: features, noise (200,
+  // 50), grey lines (50, 200), chart, chart mode, debug (first six bytes
+  // cleared), simulator (switched off), transducer type, both custom
+  // palettes, the chart pane's display options of field 0 (event 9); then
+  // the preset's levels. Takes no mutex.
+  static void ReapplySonarSettings();
   // The water temperature a display should show: the sonar's item 14 while
   // valid, else an own temperature sensor's on the bus while valid, else
   // {null device, 79, 0}.
@@ -139,6 +154,10 @@ class LiveData {
   void RunDepthAlarms(float depth);
   // The zone alarm over the record's samples.
   void RunZoneAlarm(const PingRecord& record);
+  // Renders the active preset's chart into two images (full width for the
+  // channel shown, half for the other) and hands the pair to the sonar as
+  // its ping-done subscriber.
+  void AttachChartBitmaps();
   void Raise(uint32_t event);
 
   EventGenerator* owner_;

@@ -10,12 +10,24 @@
 #include "nmea/data/data_item_gauge_kind.h"
 #include "nmea/data/sonar_layout_record.h"
 #include "nmea/source_values_standin.h"
+#include "kernel/mailbox.h"
 #include "services/data_storage.h"
+#include "services/event_generator.h"
+#include "sonar/sonar_mails.h"
 
 namespace {
 
 constexpr DeviceKey kZeroDevice{0, 0};
-const DataSourceKey kWaterTemp{{0x00ABCDEF, 0x17}, 14, 0};
+const DataSourceKey kWaterTemp{{0, 0}, 14, 0};
+
+// The sonar's water temperature in the live data, valid or not: the water
+// temperature source is then the sonar's item 14, or none.
+void SonarWaterTemp(uint8_t valid) {
+  static Mailbox* hub = new Mailbox();
+  EventGenerator::Instance().Live().SubscribeSonar(hub->Address());
+  const SonarReading t[3] = {{18.0f, valid}, {}, {}};
+  EventGenerator::Instance().Dispatch(MakeRef<SonarTemperaturesMail>(0, t));
+}
 
 std::vector<uint8_t> Bytes(const OverlayBoxArray& list) {
   SettingsStream stream;
@@ -40,7 +52,7 @@ void StoreLayoutFlag(bool flag) {
 }
 
 TEST(OverlayLists, DefaultListsByNumber) {
-  SetWaterTempSource(kWaterTemp);
+  SonarWaterTemp(1);
   OverlayBoxArray list;
   LoadOverlayLayout(&list, 2);
   ASSERT_EQ(list.Count(), 3);
@@ -75,14 +87,14 @@ TEST(OverlayLists, DefaultListsByNumber) {
     if (c.depth_size) EXPECT_EQ(list.ElementAt(0).size_class, c.depth_size) << c.number;
   }
 
-  SetWaterTempSource(DataSourceKey{kNullDevice, kNoDataItem, 0});
+  SonarWaterTemp(0);
   LoadOverlayLayout(&list, 2);
   EXPECT_EQ(list.Count(), 2) << "no water-temperature source: no box";
   EXPECT_EQ(list.water_temp_added[2], 0);
 }
 
 TEST(OverlayLists, StoredListsWinOverTheDefaultsAndRoundTrip) {
-  SetWaterTempSource(kWaterTemp);
+  SonarWaterTemp(1);
   OverlayBoxArray list;
   list.Append(OverlayBox(DataSourceKey{{0x1234, 7}, 17, 1}, 2, kDialDisplay, 0, 1, 0, 0));
   list.ElementAt(0).x = 33;

@@ -65,16 +65,7 @@ class LiveDataTest : public ::testing::Test {
     ComponentRegistry::Subscribe(kComponentEventGenerator, ComponentRegistry::kServerPriority,
                                  generator_mail_.Address(), {1, 0});
     StoreChart(0.0f, 100.0f, 0);
-    // The sonar's device in both lists, as the subscription leaves them.
-    const DeviceKey sonar_device = kSonarSourceDevice;
-    Sonar::Instance().SetSourceDevice(&sonar_device);
-    MutexGuard guard(generator_.TheMutex());
-    DataSources& depths = Live().DepthSources();
-    DataSources& temperatures = Live().TemperatureSources();
-    depths.AddDevice(DeviceRecord(kSonarSourceDevice));
-    temperatures.AddDevice(DeviceRecord(kSonarSourceDevice));
-    for (uint32_t item : {10u, 11u, 13u, 12u}) depths.AddDeviceValue(kSonarSourceDevice, DataValue(item));
-    for (uint32_t item : {14u, 15u, 16u}) temperatures.AddDeviceValue(kSonarSourceDevice, DataValue(item));
+    generator_.Live().SubscribeSonar(hub_.Address());
   }
   void TearDown() override {
     Audio::UseInstance(nullptr);
@@ -107,8 +98,8 @@ class LiveDataTest : public ::testing::Test {
     Send(MakeRef<SonarDepthMail>(0, SonarReading{depth, valid}, SonarReading{second, second_valid}, 1));
   }
   void Speed(float speed, uint8_t valid = 1) { Send(MakeRef<SonarWaterSpeedMail>(0, SonarReading{speed, valid})); }
-  void Temperatures(float t1, float t2, float t3) {
-    const SonarReading t[3] = {{t1, 1}, {t2, 1}, {t3, 0}};
+  void Temperatures(float t1, float t2, float t3, uint8_t valid1 = 1) {
+    const SonarReading t[3] = {{t1, valid1}, {t2, 1}, {t3, 0}};
     Send(MakeRef<SonarTemperaturesMail>(0, t));
   }
 
@@ -144,6 +135,7 @@ class LiveDataTest : public ::testing::Test {
   sound::FakeSoundOutput output_;
   std::unique_ptr<Audio> audio_ = std::make_unique<Audio>(output_);
   Mailbox generator_mail_;
+  Mailbox hub_;  // the sonar's mails to the hub; the tests hand theirs to Dispatch
   EventGenerator& generator_ = EventGenerator::Instance();
   ui_test::WindowBench bench_;
 };
@@ -398,6 +390,43 @@ TEST_F(LiveDataTest, PingTicksRaiseThreeAndUnderLoadAlternateFourFirst) {
   EXPECT_EQ(window->TakeCalls(), (Strings{"notice 4", "notice 3", "notice 4", "notice 3"}));
 }
 
+// An own temperature sensor on the bus with one value.
+void AddBusSensor(uint32_t id, uint16_t product, int8_t instance, uint32_t item, uint8_t valid) {
+  DataSources& bus = EventGenerator::Instance().Devices().BusList();
+  MutexGuard guard(EventGenerator::Instance().TheMutex());
+  DeviceRecord record(DeviceKey{id, static_cast<uint8_t>(id)});
+  record.product_code = product;
+  record.instance = instance;
+  bus.AddDevice(record);
+  const uint8_t value_instance = static_cast<uint8_t>(instance);
+  bus.AddDeviceValue(record.key, DataValue(item, value_instance, 0, 0.0));
+  bus.StoreDeviceValue(record.key, DataValue(item, value_instance, valid, 12.0));
+}
+
+TEST_F(LiveDataTest, TheWaterTemperatureSourceIsTheSonarsElseAnOwnSensorOnTheBusWhileValid) {
+  const DataSourceKey none{kNullDevice, kNoDataItem, 0};
+  EXPECT_EQ(Live().WaterTempSource(), none) << "nothing valid, no sensor";
+  Temperatures(15.0f, 16.0f, 17.0f);
+  EXPECT_EQ(Live().WaterTempSource(), (DataSourceKey{{0, 0}, 14, 0}));
+  Temperatures(15.0f, 16.0f, 17.0f, 0);
+  EXPECT_EQ(Live().WaterTempSource(), none);
+
+  constexpr uint16_t kSensor = 9302;  // the own temperature sensor's product code
+  AddBusSensor(1, kSensor, 2, 72, 1);
+  AddBusSensor(2, 1234, 0, 71, 1);  // another product: not looked at
+  AddBusSensor(3, kSensor, 4, 72, 1);
+  EXPECT_EQ(Live().WaterTempSource(), (DataSourceKey{{3, 3}, 72, 4})) << "no instance 0: the last sensor";
+  AddBusSensor(4, kSensor, 0, 71, 1);
+  EXPECT_EQ(Live().WaterTempSource(), (DataSourceKey{{4, 4}, 71, 0})) << "the sensor of instance 0";
+  {
+    MutexGuard guard(generator_.TheMutex());
+    generator_.Devices().BusList().StoreDeviceValue(DeviceKey{4, 4}, DataValue(71, 0, 0, 12.0));
+  }
+  EXPECT_EQ(Live().WaterTempSource(), none) << "its value not valid";
+  Temperatures(15.0f, 16.0f, 17.0f);
+  EXPECT_EQ(Live().WaterTempSource(), (DataSourceKey{{0, 0}, 14, 0})) << "the sonar's own comes first";
+}
+
 // ---- the zone alarm ----
 
 // Chart 0..100 ft, 200 samples, level 50, zone 20.25..40.0 ft: first index
@@ -544,6 +573,11 @@ TEST_F(LiveDataTest, LoadSettingsHandsTheStoredRecordsToTheHub) {
   EXPECT_EQ(Live().Calibration(), (WaterCalibration{3.0f, 5}));
 }
 
-TEST_F(LiveDataTest, ReleasingTheSharedReferencesAnswersZero) { EXPECT_EQ(Live().ReleaseSharedRefs(), 0u); }
+TEST_F(LiveDataTest, TheStoredDistanceIsBackInTheHubAfterLoadingTheState) {
+  SaveWaterDistance(12.5);
+  Live().LoadWaterDistanceState();
+  Speed(1.0f);
+  EXPECT_EQ(DepthValue(12).value, 12.5);
+}
 
 }  // namespace

@@ -1,0 +1,142 @@
+// The live data's set-up with the sonar: the subscriptions, the chart
+// images and the re-application of the stored sonar records.
+
+#include "graphics/display_api.h"
+#include "kernel/mutex.h"
+#include "services/event_generator.h"
+#include "services/live_data.h"
+#include "sonar/sonar.h"
+#include "sonar/sonar_chart_pane_records.h"
+
+namespace {
+
+// The pair of chart images that rides with the ping-done subscription:
+// 0 at the display's width for the channel shown, 1 at half of it for the
+// other. A holder stays null while the sonar renders no chart.
+struct LiveChartImages : SubscriberContext {
+  Sonar::ChartHolder* holders[2] = {};
+  uint16_t sizes[2][2] = {};
+};
+
+constexpr uint16_t kSonarKey = 0;
+// Ping records with every sample the sonar has.
+constexpr uint16_t kAllSamples = 0xFFFF;
+
+void AddSonarDevice(DataSources& list, std::initializer_list<uint32_t> items) {
+  if (list.IndexOf(kSonarSourceDevice) < 0) {
+    list.AddDevice(DeviceRecord(kSonarSourceDevice));
+    for (uint32_t item : items) list.AddDeviceValue(kSonarSourceDevice, DataValue(item));
+  }
+  list.SetLoaded(1);
+}
+
+}  // namespace
+
+void LiveData::SubscribeSonar(const MailboxAddress& own_mailbox) {
+  Sonar& sonar = Sonar::Instance();
+  MutexGuard guard(owner_->TheMutex());
+  own_mailbox_ = own_mailbox;
+  sonar.SetSourceDevice(&kSonarSourceDevice);
+  if (subscribed_) {
+    sonar.UnsubscribeDepth(kSonarKey, own_mailbox);
+    sonar.UnsubscribeTemperatures(kSonarKey, own_mailbox);
+    sonar.UnsubscribeWaterSpeed(kSonarKey, own_mailbox);
+    sonar.UnsubscribePingRecords(kSonarKey, own_mailbox);
+    sonar.UnsubscribePingEvents(kSonarKey, own_mailbox);
+    // The images' entry too: two would bring two ping-done mails per ping.
+    sonar.UnsubscribePingDone(kSonarKey, own_mailbox);
+  }
+  subscribed_ = 1;
+  sonar.SubscribeDepth(kSonarKey, own_mailbox);
+  sonar.SubscribeTemperatures(kSonarKey, own_mailbox);
+  sonar.SubscribeWaterSpeed(kSonarKey, own_mailbox);
+  sonar.SubscribePingRecords(kSonarKey, kAllSamples, own_mailbox);
+  sonar.SubscribePingEvents(kSonarKey, own_mailbox);
+  AttachChartBitmaps();
+  AddSonarDevice(depth_sources_, {kDepthItem, kSecondDepthItem, kWaterSpeedItem, kWaterDistanceItem});
+  AddSonarDevice(temperature_sources_, {kWaterTempItem, kTemperature2Item, kTemperature3Item});
+}
+
+void LiveData::AttachChartBitmaps() {
+  DisplayInfo display;
+  if (GetDisplayInfo(&display) != 0) return;
+  RefPtr<LiveChartImages> images = MakeRef<LiveChartImages>();
+  if (!images) return;
+  Sonar& sonar = Sonar::Instance();
+  uint32_t preset = 0;
+  sonar.GetActivePreset(&preset);
+  SonarFeatures features;
+  sonar.GetFeatures(static_cast<uint16_t>(preset), &features);
+  const uint8_t shown_code = features.bytes[1] == 0 ? 0 : 1;
+  const uint32_t key[2] = {0, 0};
+  for (int i = 0; i < 2; ++i) {
+    const uint16_t width = i == 0 ? display.width : static_cast<uint16_t>(display.width / 2);
+    images->sizes[i][0] = width;
+    images->sizes[i][1] = display.height;
+    const uint8_t code = i == 0 ? shown_code : static_cast<uint8_t>(1 - shown_code);
+    sonar.RenderChart(images->sizes[i], 0, 0, 1, code, key, &images->holders[i]);
+  }
+  chart_images_ = images;
+  sonar.AttachChartBitmaps(kSonarKey, chart_images_, own_mailbox_);
+}
+
+void LiveData::ReapplySonarSettings() {
+  Sonar& sonar = Sonar::Instance();
+  uint32_t active = 0;
+  sonar.GetActivePreset(&active);
+  const uint16_t preset = static_cast<uint16_t>(active);
+
+  SonarFeatures features;
+  sonar.GetFeatures(preset, &features);
+  sonar.SetFeatures(preset, features);
+  SonarNoiseSettings noise;
+  sonar.GetNoiseSettings200(preset, &noise);
+  sonar.SetNoiseSettings200(preset, noise);
+  sonar.GetNoiseSettings50(preset, &noise);
+  sonar.SetNoiseSettings50(preset, noise);
+  SonarGrayline grayline;
+  sonar.GetGrayline50(preset, &grayline);
+  sonar.SetGrayline50(preset, grayline);
+  sonar.GetGrayline200(preset, &grayline);
+  sonar.SetGrayline200(preset, grayline);
+  SonarChartSettings chart;
+  sonar.GetChartSettings(preset, &chart);
+  sonar.SetChartSettings(preset, chart);
+  SonarChartMode mode;
+  sonar.GetChartMode(preset, &mode);
+  sonar.SetChartMode(preset, mode);
+
+  SonarDebugSettings debug;
+  sonar.GetDebugSettings(&debug);
+  for (int i = 0; i < 6; ++i) debug.bytes[i] = 0;
+  sonar.SetDebugSettings(debug);
+  uint8_t on = 0;
+  int32_t simulator_chart = 0;
+  uint8_t simulate_position = 0;
+  sonar.GetSimulatorSettings(&on, &simulator_chart, &simulate_position);
+  sonar.SetSimulatorSettings(0, simulator_chart, simulate_position);
+  SonarFrequencyMode transducer;
+  sonar.GetTransducerType(&transducer);
+  sonar.SetTransducerType(transducer);
+  // Palettes are large records: one at a time, off the stack.
+  RefPtr<PaletteSource> palettes = MakeRefArray<PaletteSource>(3);
+  if (palettes) {
+    sonar.GetCustomPalette1(palettes.get());
+    sonar.SetCustomPalette1(*palettes);
+    sonar.GetCustomPalette2(palettes.get());
+    sonar.SetCustomPalette2(palettes.get());
+  }
+  ChartDisplayOptions options;
+  const MailboxAddress owner = EventGenerator::Instance().OwnMailbox();
+  SonarChartPane::LoadDisplayOptions(owner, 0, &options);
+  SonarChartPane::SaveDisplayOptions(owner, 0, &options);
+
+  sonar.LoadPresetLevels();
+}
+
+void LiveData::LoadWaterDistanceState() {
+  MutexGuard guard(owner_->TheMutex());
+  double distance = 0.0;
+  LoadWaterDistance(distance);
+  water_distance_ = static_cast<float>(distance);
+}
