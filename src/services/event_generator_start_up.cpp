@@ -10,7 +10,6 @@
 #include "services/component_registry.h"
 #include "services/data_storage.h"
 #include "services/event_generator.h"
-#include "services/live_data_standin.h"
 #include "services/service_port.h"
 
 namespace {
@@ -60,7 +59,7 @@ void SaveStateRecord(const StateRecord& state) {
 }
 
 void EventGenerator::LoadState() {
-  LiveDataStandIn::LoadWaterDistance();
+  live_data_.LoadWaterDistanceState();
   StateRecord state;
   LoadStateRecord(&state);
   MutexGuard guard(mutex_);
@@ -88,10 +87,10 @@ void EventGenerator::ApplyAudioSettings() {
 void EventGenerator::ReloadSettings() {
   {
     MutexGuard guard(mutex_);
-    LiveDataStandIn::LoadSettings();
+    live_data_.LoadSettings();
     ApplyAudioSettings();
   }
-  LiveDataStandIn::ReapplySonarSettings();
+  LiveData::ReapplySonarSettings();
 }
 
 void EventGenerator::PlayStartupTone() {
@@ -150,15 +149,15 @@ void EventGenerator::OnServerReady(uint32_t component) {
   }
   if (self_ready_ && store_ready_) {
     self_ready_ = 0;
-    LiveDataStandIn::LoadSettings();
+    live_data_.LoadSettings();
   }
   const bool sonar_set_up = sonar_ready_ && store_ready_ && graphics_ready_;
   if (sonar_set_up) sonar_ready_ = 0;
   const MailboxAddress own = own_mailbox_;
   mutex_.Unlock();
   if (sonar_set_up) {
-    LiveDataStandIn::ReapplySonarSettings();
-    LiveDataStandIn::SubscribeSonar(own);
+    LiveData::ReapplySonarSettings();
+    live_data_.SubscribeSonar(own);
     uint8_t flag = 0;
     LoadOperationFlag(&flag);
     {

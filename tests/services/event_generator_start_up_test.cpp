@@ -1,7 +1,7 @@
 // EventGenerator's start-up and Demo Mode on the test thread: readiness
 // notices delivered by hand, ticks stepped by hand, the mails to GroupManager
-// captured at a mailbox standing for it, the live data's calls read from its
-// stand-in, the service port opened on the scripted serial line.
+// captured at a mailbox standing for it, the live data's steps seen in what
+// they leave behind, the service port opened on the scripted serial line.
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,8 @@
 #include "servers/audio_settings.h"
 #include "services/data_storage.h"
 #include "services/event_generator.h"
-#include "services/live_data_standin.h"
+#include "services/live_data.h"
+#include "services/live_data_settings.h"
 #include "services/product_identity.h"
 #include "sonar/sonar.h"
 #include "ui/group_manager.h"
@@ -87,22 +88,49 @@ class EventGeneratorStartUp : public ::testing::Test {
     ComPortManager::Instance().SetDeviceFactory(line_.Factory());
     ComPortManager::Instance().SetDevicePath(1, "fake");
     Audio::UseInstance(audio_.get());
-    LiveDataStandIn::TakeStandInCalls();
   }
   void TearDown() override {
     ComPortManager::Instance().Close(1);
     Audio::UseInstance(nullptr);
   }
 
-  // What one readiness notice did: the live data's calls, "tone" when the
-  // start-up tone played, and how often the service port opened.
+  // What one readiness notice did: the live data's steps, "tone" when the
+  // start-up tone played, and how often the service port opened. Each step
+  // is seen in what it leaves: a distance and alarm settings stored afresh
+  // for every notice reach the hub only when it loads them, re-applying the
+  // sonar records clears the stored debug record's first byte, and the
+  // subscription sets the sonar's source device. (A step that runs twice in
+  // one notice is named once.)
   std::string Notice(uint32_t component) {
+    ++notices_;
+    const double distance = notices_ + 0.5;
+    SaveWaterDistance(distance);
+    SonarAlarmSettings alarms;
+    alarms.shallowDepth = 10.0f + static_cast<float>(notices_);
+    SettingsStream stream;
+    stream << alarms;
+    DataStorage::WriteField(&kSonarAlarmSettingsItem, 0, &stream);
+    generator_.Live().SetSonarAlarmSettings(SonarAlarmSettings{});
+    SettingsStream debug;
+    debug.WriteBytes("\x01\x01\x01\x01\x01\x01\x01", 7);
+    DataStorage::WriteField(&kSonarDebugItem, 0, &debug);
+    Sonar::Instance().SetSourceDevice(&kNullDevice);
+
     audio_->PlayToneSequence(Envelope(5), kPlayCutting, &handle_);  // a mark the start-up tone overwrites
     line_.ClearLog();
     generator_.OnServerReady(component);
     EXPECT_TRUE(line_.WaitUntilIdle());
     std::string done;
-    for (const std::string& call : LiveDataStandIn::TakeStandInCalls()) done += (done.empty() ? "" : " ") + call;
+    auto note = [&done](const char* step) { done += (done.empty() ? "" : " ") + std::string(step); };
+    {
+      MutexGuard guard(generator_.TheMutex());
+      if (generator_.Live().WaterDistance() == static_cast<float>(distance)) note("LoadWaterDistance");
+      if (generator_.Live().AlarmSettings().shallowDepth == alarms.shallowDepth) note("LoadSettings");
+    }
+    if (Field(kSonarDebugItem).at(0) == 0) note("ReapplySonarSettings");
+    DeviceKey device;
+    Sonar::Instance().GetSourceDevice(&device);
+    if (device == kSonarSourceDevice) note("SubscribeSonar");
     if (audio_->Synth().attack_ms() == 20) done += done.empty() ? "tone" : " tone";
     int opens = 0;
     for (const std::string& entry : line_.Log()) opens += entry == "open fake";
@@ -120,6 +148,7 @@ class EventGeneratorStartUp : public ::testing::Test {
   sound::FakeSoundOutput output_;
   std::unique_ptr<Audio> audio_ = std::make_unique<Audio>(output_);
   int32_t handle_ = -1;
+  int notices_ = 0;
 };
 
 // An order of notices and what each one runs.
@@ -148,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         NoticeOrder{"SelfAudioStoreGraphicsSonar",
                     {25, 3, 6, 10, 20},
-                    {"", "", std::string(kStoreSteps) + " LoadSettings tone", "", kSonarSetUp}},
+                    {"", "", std::string(kStoreSteps) + " tone", "", kSonarSetUp}},
         NoticeOrder{"SonarBeforeTheStoreWaitsForStoreAndGraphics",
                     {20, 6, 10, 3, 25},
                     {"", kStoreSteps, kSonarSetUp, "tone", "LoadSettings"}},
