@@ -2,15 +2,19 @@
 # ui_demo --window in a real window under Xvfb: the firmware starts with the
 # test card, GroupManager shows a page of two panes (mail 1) and opens a
 # popup over it (mail 2); the screen area of the window then matches the
-# golden frame ui_demo_window.png beside this script pixel for pixel, and
-# SIGTERM ends the program through the power-off path with exit code 0.
-# On a mismatch the screen is kept in /tmp/ui_demo_window_e2e_actual.png.
+# golden frame ui_demo_window.png beside this script pixel for pixel.
+# Then the message boxes, driven by PC keys: EXIT closes the popup, the
+# page's "Ask" button pushes a two-button question (mail 4, which
+# GroupManager handles), RIGHT and ENT choose "No", which the page prints;
+# the page then pushes a notice that closes itself (mail 5) after 5000 ms.
+# Each step's screen matches its golden frame (ui_demo_window_*.png); on a
+# mismatch the screen is written beside it as NAME_actual.png. SIGTERM ends
+# the program through the power-off path with exit code 0.
 # Skips (77) where Xvfb or the X tools are missing.
 set -u
 build="$2"
 here=$(cd "$(dirname "$0")" && pwd)
 demo="$build/tools/ui_demo/ui_demo"
-golden="$here/ui_demo_window.png"
 source "$here/x_session.sh"
 need_x_tools
 [ -x "$demo" ] || { echo "skip: ui_demo not built"; exit 77; }
@@ -19,43 +23,43 @@ work=$(mktemp -d)
 app=""
 trap 'kill -9 $app $xvfb 2> /dev/null; rm -rf "$work"' EXIT
 start_xvfb
-
-# Started by a model's name, the bezel is layout A: the screen lies at
-# (118, 112) of the window.
-ln -s "$demo" "$work/SF400"
-cd "$work"
-"$work/SF400" --window > "$work/out.log" 2>&1 &
-app=$!
 fail=0
-find_window "SF400 Emulator" || { echo "FAIL: no window"; cat "$work/out.log"; exit 1; }
-for line in "mail 1 ShowPage" "page shown" "mail 2 OpenPopup" "popup shown"; do
-  wait_for_line "$line" 400 || { echo "FAIL: no '$line' line"; cat "$work/out.log"; exit 1; }
-done
+start_ui_demo "$demo"
+expect_lines "mail 1 ShowPage" "page shown" "mail 2 OpenPopup" "popup shown"
+expect_screen ui_demo_window.png
 
-# The window paints the presented frame on its own clock: a few tries.
-eval "$(xdotool getwindowgeometry --shell "$window")"
-differing=""
-for _ in $(seq 30); do
-  shoot_screen $((X + 118)) $((Y + 112))
-  differing=$(screen_differs_from "$golden")
-  [ "$differing" = "0" ] && break
-  sleep 0.2
-done
-if [ "$differing" != "0" ]; then
-  cp "$work/screen.png" /tmp/ui_demo_window_e2e_actual.png 2> /dev/null
-  echo "FAIL: $differing pixels of the screen differ from $golden; the screen is in /tmp/ui_demo_window_e2e_actual.png"
-  fail=1
-fi
+# EXIT closes the popup: the page, its first control focused.
+press_key Escape 5
+expect_lines "  popup: EXIT" "no popup shown"
+expect_screen ui_demo_window_page.png
+
+# RIGHT to "Ask", ENT: the question, "Yes" focused.
+press_key Right 3
+expect_screen ui_demo_window_ask.png
+press_key Return 6
+expect_lines "  page: OnButton(4)" "popup {1, 3} shown"
+expect_screen ui_demo_window_question.png
+press_key Right 3
+expect_screen ui_demo_window_question_no.png
+
+# ENT chooses "No": the page hears 2 and pushes the notice, which closes
+# itself after 5000 ms with no key pressed.
+press_key Return 6
+expect_lines "  page: OnDialogResult(2)"
+wait_for_more "popup {1, 3} shown" 1 400 || { echo "FAIL: no notice shown"; cat "$work/out.log"; exit 1; }
+shown_at=$(date +%s%N)
+closed=$(count_lines "no popup shown")
+expect_screen ui_demo_window_notice.png
+wait_for_more "no popup shown" "$closed" 300 || { echo "FAIL: the notice did not close itself"; fail=1; }
+open_ms=$((($(date +%s%N) - shown_at) / 1000000))
+echo "the notice closed after about $open_ms ms"
+# It was seen shown after it was pushed: most of its 5 s remain.
+[ "$open_ms" -ge 3000 ] || { echo "FAIL: the notice closed after $open_ms ms, not 5000"; fail=1; }
+expect_screen ui_demo_window_ask.png
+[ "$(count_lines "  page: OnDialogResult(2)")" = 1 ] || { echo "FAIL: not one result"; fail=1; }
 
 kill -TERM $app
-for _ in $(seq 400); do kill -0 $app 2> /dev/null || break; sleep 0.05; done
-if kill -0 $app 2> /dev/null; then
-  echo "FAIL: still running 20 s after SIGTERM"
-  exit 1
-fi
-wait $app
-code=$?
-app=""
+wait_for_exit
 [ $code -eq 0 ] || { echo "FAIL: exit code $code"; fail=1; }
 grep -q "^power off$" "$work/out.log" || { echo "FAIL: no power off on the log"; fail=1; }
 [ $fail -eq 0 ] && echo "ui_demo window e2e passed" || cat "$work/out.log"

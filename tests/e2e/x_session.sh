@@ -11,16 +11,22 @@ need_x_tools() {
 }
 
 # Starts Xvfb on a display number it picks itself (tests may run side by
-# side), exports DISPLAY and SDL_VIDEODRIVER and sets `xvfb` to its pid.
+# side), exports DISPLAY and SDL_VIDEODRIVER and sets `xvfb` to its pid. A
+# loaded machine can take seconds to start the server: it is waited for (up
+# to 30 s for its number, 30 s more for its first answer), and the test
+# fails when it never comes rather than starting a program without a display.
 start_xvfb() {
   exec 3> "$work/display"
   Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp > /dev/null 2>&1 &
   xvfb=$!
   exec 3>&-
-  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+  for _ in $(seq 600); do [ -s "$work/display" ] && break; sleep 0.05; done
+  [ -s "$work/display" ] || { echo "FAIL: Xvfb named no display in 30 s"; exit 1; }
   export DISPLAY=":$(head -1 "$work/display")"
   export SDL_VIDEODRIVER=x11
-  for _ in $(seq 50); do xdotool getmouselocation > /dev/null 2>&1 && break; sleep 0.1; done
+  for _ in $(seq 300); do xdotool getmouselocation > /dev/null 2>&1 && return 0; sleep 0.1; done
+  echo "FAIL: Xvfb on $DISPLAY did not answer in 30 s"
+  exit 1
 }
 
 # Sets `window` to the first window named $1, waiting up to 20 s.
@@ -40,14 +46,105 @@ wait_for_line() {
   return 1
 }
 
-# Takes a screenshot of the whole display into $work/shot.png and cuts the
-# unit's screen (480 x 480 at $1, $2 of the display) into $work/screen.png.
+# How often the line $1 (a fixed text) stands in $work/out.log.
+count_lines() {
+  grep -cFx -- "$1" "$work/out.log"
+}
+
+# Waits up to $3 tenths of a second until the line $1 stands in
+# $work/out.log more than $2 times.
+wait_for_more() {
+  for _ in $(seq "$3"); do [ "$(count_lines "$1")" -gt "$2" ] && return 0; sleep 0.1; done
+  return 1
+}
+
+# Takes a screenshot of the unit's screen (480 x 480 at $1, $2 of the
+# display) into $work/screen.png.
 shoot_screen() {
-  import -window root "$work/shot.png"
-  convert "$work/shot.png" -crop "480x480+$1+$2" +repage "$work/screen.png"
+  import -silent -window root -crop "480x480+$1+$2" +repage "$work/screen.png"
 }
 
 # The number of pixels in which $work/screen.png differs from the PNG $1.
 screen_differs_from() {
   compare -metric AE "$work/screen.png" "$1" null: 2>&1
+}
+
+# ---- ui_demo --window ----
+
+# Starts ui_demo ($1) as the model SF400 in $work with the output in
+# $work/out.log, and sets `app`, `window` and the place of the unit's screen
+# on the display (`screen_x`, `screen_y`; the model's bezel, layout A, has it
+# at (118, 112) of the window). Further words go to the program's
+# environment (e.g. SDL_AUDIODRIVER=disk).
+start_ui_demo() {
+  local demo="$1"
+  shift
+  ln -s "$demo" "$work/SF400"
+  (cd "$work" && exec env "$@" ./SF400 --window > "$work/out.log" 2>&1) &
+  app=$!
+  find_window "SF400 Emulator" || { echo "FAIL: no window"; cat "$work/out.log"; exit 1; }
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  screen_x=$((X + 118))
+  screen_y=$((Y + 112))
+}
+
+# Waits for each line given, in turn, up to 40 s each; fails the test when
+# one does not come.
+expect_lines() {
+  local line
+  for line in "$@"; do
+    wait_for_line "$line" 400 || { echo "FAIL: no '$line' line"; cat "$work/out.log"; exit 1; }
+  done
+}
+
+# Presses and releases the PC key $1 in the window; the firmware knows it as
+# key $2. Without a window manager the focus can come late on a loaded
+# machine: when GroupManager has not logged the release within 5 s the key
+# is sent again (twice at most). Fails the test when it never arrives.
+press_key() {
+  local before
+  before=$(count_lines "key up $2")
+  for _ in 1 2 3; do
+    timeout 5 xdotool windowfocus --sync "$window" 2> /dev/null
+    xdotool key "$1"
+    wait_for_more "key up $2" "$before" 50 && return 0
+  done
+  echo "FAIL: the key $1 did not reach the firmware"
+  cat "$work/out.log"
+  exit 1
+}
+
+# Waits up to 10 s for the unit's screen to match the golden PNG $1 (a name
+# beside the scripts, in `here`) pixel for pixel: the window paints the
+# presented frame on its own clock. On a mismatch the last screen is written
+# beside the golden one as NAME_actual.png, `fail` is set and 1 returned.
+expect_screen() {
+  local golden="$here/$1" differing="" until=$((SECONDS + 10))
+  # A new golden frame: the screen a second after the step, to look at.
+  [ -f "$golden" ] || { sleep 1; until=0; }
+  while :; do
+    shoot_screen "$screen_x" "$screen_y"
+    differing=$(screen_differs_from "$golden")
+    [ "$differing" = "0" ] && return 0
+    [ $SECONDS -lt $until ] || break
+    sleep 0.2
+  done
+  cp "$work/screen.png" "${golden%.png}_actual.png"
+  echo "FAIL: $differing pixels of the screen differ from $1; the screen is in ${golden%.png}_actual.png"
+  fail=1
+  return 1
+}
+
+# Waits up to 20 s for the program to end and sets `code` to its exit code;
+# fails the test when it is still running.
+wait_for_exit() {
+  for _ in $(seq 400); do kill -0 "$app" 2> /dev/null || break; sleep 0.05; done
+  if kill -0 "$app" 2> /dev/null; then
+    echo "FAIL: still running after 20 s"
+    cat "$work/out.log"
+    exit 1
+  fi
+  wait "$app"
+  code=$?
+  app=""
 }

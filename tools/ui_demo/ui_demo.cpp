@@ -2,12 +2,15 @@
 // folder]. A demo page is built from its widget table through the page
 // factory (from a row this tool adds), opened, and played a scripted key
 // sequence through the factory's dispatcher; then an event the page lists is
-// raised. Two message boxes follow over the page: a question whose chosen
-// button the page prints, and a notice that closes itself after 5000 ms of
-// ticks run by hand. The demo keeps the popups that the mails push and drops
-// them on their close mails, as GroupManager does. Every frame is written as
-// a PNG (ui_demo_NN_step.png) and the GroupManager mails each step sent are
-// printed.
+// raised. The page's "Ask" button then asks a question in a message box,
+// whose chosen button the page prints; the answer makes the page show a
+// notice that closes itself after 5000 ms of ticks run by hand. The demo
+// keeps the popups that the mails push and drops them on their close mails,
+// as GroupManager does. Every frame is written as a PNG (ui_demo_NN_step.png)
+// and the GroupManager mails each step sent are printed.
+//
+// The page's "Popup" button opens the demo popup (mail 2); the popup takes
+// ENT and EXIT, printing each, and EXIT closes it.
 //
 // ui_demo --window runs the firmware in the emulator window instead and
 // shows the demo page through GroupManager (ui_demo_window.cpp).
@@ -25,6 +28,7 @@
 #include "services/event_generator.h"
 #include "sonar/sonar_chart_pane_records.h"
 #include "ui/group_manager_mails.h"
+#include "ui/group_manager_proxy.h"
 #include "ui/message_box.h"
 #include "ui_demo.h"
 #include "ui/page_factory.h"
@@ -37,6 +41,14 @@
 
 namespace {
 
+// A line of the demo's output, written out at once: in the window mode the
+// output is a file that tests read while the program runs.
+template <typename... Args>
+void Print(const char* format, Args... args) {
+  std::printf(format, args...);
+  std::fflush(stdout);
+}
+
 constexpr uint32_t kDemoEvents[] = {kDisplayOptionsChangedEvent};
 
 const LocalizedText kTitle = {{"Demo Page"}};
@@ -47,16 +59,30 @@ const LocalizedText kStatus = {{"Waiting for an event"}};
 const LocalizedText kDepthHelp = {{"The depth at which the shallow alarm sounds."}};
 const LocalizedText kPopupTitle = {{"Demo Popup"}};
 const LocalizedText kPopupText = {{"Opened over the page by mail 2"}};
+const LocalizedText kAsk = {{"Ask"}};
+const LocalizedText kAskHelp = {{"Asks a question in a message box."}};
+const LocalizedText kOpenPopup = {{"Popup"}};
+const LocalizedText kOpenPopupHelp = {{"Opens the demo popup over the page."}};
 
-enum DemoWidget : int8_t { kDepth = 0, kAlarm = 1, kTemperature = 2, kStatusLabel = 3 };
+enum DemoWidget : int8_t {
+  kDepth = 0,
+  kAlarm = 1,
+  kTemperature = 2,
+  kStatusLabel = 3,
+  kAskButton = 4,
+  kPopupButton = 5
+};
 
 // kind, id, up, down, left, right, style, font, side label, x, y, w, h, text, help
 const WidgetDescriptor kDemoTable[] = {
     {kKindWindowTitle, 0, -1, -1, -1, -1, 0, 12, 0, 0, 0, 0, 0, &kTitle, nullptr},
-    {kKindDropDown, kDepth, -1, kAlarm, -1, -1, 0, 12, 0, 40, 60, 240, 44, &kDepthAlarm, &kDepthHelp},
-    {kKindCheckBox, kAlarm, kDepth, kTemperature, -1, -1, 0, 12, 0, 40, 130, 240, 24, &kAlarmOn, nullptr},
+    {kKindDropDown, kDepth, -1, kAlarm, -1, kAskButton, 0, 12, 0, 40, 60, 240, 44, &kDepthAlarm, &kDepthHelp},
+    {kKindCheckBox, kAlarm, kDepth, kTemperature, -1, kPopupButton, 0, 12, 0, 40, 130, 240, 24, &kAlarmOn, nullptr},
     {kKindCheckBox, kTemperature, kAlarm, -1, -1, -1, 0, 12, 0, 40, 170, 300, 24, &kShowTemperature, nullptr},
     {kKindLabel, kStatusLabel, -1, -1, -1, -1, 0, 12, 0, 40, 240, 400, 24, &kStatus, nullptr},
+    {kKindPushButton, kAskButton, -1, kPopupButton, kDepth, -1, 0, 12, 0, 350, 72, 100, 30, &kAsk, &kAskHelp},
+    {kKindPushButton, kPopupButton, kAskButton, -1, kAlarm, -1, 0, 12, 0, 350, 127, 100, 30, &kOpenPopup,
+     &kOpenPopupHelp},
 };
 constexpr int16_t kDemoRecords = sizeof(kDemoTable) / sizeof(kDemoTable[0]);
 
@@ -87,14 +113,36 @@ class DemoPage : public Window {
       depth->Select(1);
     }
   }
-  void OnControlAction(uint16_t widget) override { std::printf("  page: OnControlAction(%u)\n", widget); }
-  void OnDialogResult(uint16_t button) override { std::printf("  page: OnDialogResult(%u)\n", button); }
+  void OnControlAction(uint16_t widget) override { Print("  page: OnControlAction(%u)\n", widget); }
+  void OnButton(uint16_t widget) override {
+    Print("  page: OnButton(%u)\n", widget);
+    if (widget == kPopupButton) GroupManagerProxy().OpenPopup(kDemoPopupKey);
+    if (widget == kAskButton) Ask();
+  }
+  // The answer to the question brings the notice.
+  void OnDialogResult(uint16_t button) override {
+    Print("  page: OnDialogResult(%u)\n", button);
+    if (!asking_) return;
+    asking_ = false;
+    const String none;
+    MakeDialog<MessageBox>(RefPtr<Window>(this), String("Note"), String("This box closes itself after five seconds."),
+                           70, 5000, 1, 0, none, none, none, none, 0);
+  }
   void OnDeviceDatabaseNotice(uint32_t event) override {
-    std::printf("  page: OnDeviceDatabaseNotice(%u)\n", event);
+    Print("  page: OnDeviceDatabaseNotice(%u)\n", event);
     if (slots_[kStatusLabel]) slots_[kStatusLabel]->SetCaption(String("Display options changed"));
   }
 
  private:
+  // A two-button question: "Yes" (button 1, focused) and "No" (button 2).
+  void Ask() {
+    asking_ = true;
+    const String none;
+    MakeDialog<MessageBox>(RefPtr<Window>(this), String("Depth Alarm"), String("Sound the alarm at 15 ft?"), 72, 0,
+                           1, 1, String("Yes"), String("No"), none, none, 0);
+  }
+
+  bool asking_ = false;
   RefPtr<Widget> slots_[kDemoRecords];
   NavigationRow rows_[kDemoRecords] = {};
 };
@@ -111,6 +159,14 @@ class DemoPopup : public Window {
     widgets = slots_;
     widget_count = 2;
     BuildWidgets(kPopupTable);
+  }
+  // ENT is taken and shown; EXIT closes the popup.
+  void OnKeyEnter(uint8_t pressed) override {
+    if (!pressed) Print("  popup: ENT\n");
+  }
+  void OnKeyExit(uint8_t pressed) override {
+    if (!pressed) Print("  popup: EXIT\n");
+    Window::OnKeyExit(pressed);
   }
 
  private:
@@ -262,22 +318,12 @@ int main(int argc, char** argv) {
   demo.PrintMails();
   ok &= demo.WriteFrame("event");
 
-  std::printf("question\n");
-  const String none;
-  MakeDialog<MessageBox>(RefPtr<Window>(demo.page.get()), String("Depth Alarm"),
-                         String("Sound the alarm at 15 ft?"), 72, 0, 1, 1, String("Yes"), String("No"), none, none, 0);
-  demo.PrintMails();
-  ok &= demo.WriteFrame("question");
-  ok &= demo.Key("question_no", "RIGHT (focus to No)", kEventRightPress);
-  ok &= demo.Key("answered", "ENT (No chosen)", kEventEnterPress);
-
-  std::printf("notice closing after 5000 ms\n");
+  // The notice's time-out runs on EventGenerator's timers, ticked by hand.
   EventGenerator::Instance().SetOwnMailbox(demo.generator.Address());
-  MakeDialog<MessageBox>(RefPtr<Window>(demo.page.get()), String("Note"),
-                         String("This box closes itself after five seconds."), 70, 5000, 1, 0, none, none, none, none,
-                         0);
-  demo.PrintMails();
-  ok &= demo.WriteFrame("notice");
+  ok &= demo.Key("focus_ask", "RIGHT (focus to Ask)", kEventRightPress);
+  ok &= demo.Key("question", "ENT (Ask: a question over the page)", kEventEnterPress);
+  ok &= demo.Key("question_no", "RIGHT (focus to No)", kEventRightPress);
+  ok &= demo.Key("answered_notice", "ENT (No chosen; a notice closing after 5000 ms follows)", kEventEnterPress);
   std::printf("4995 ms\n");
   demo.RunTicks(4995);
   ok &= demo.WriteFrame("notice_4995ms");
@@ -285,6 +331,8 @@ int main(int argc, char** argv) {
   demo.RunTicks(5);
   ok &= demo.WriteFrame("notice_closed");
   ok &= !demo.popup;
+  ok &= demo.Key("focus_popup", "DOWN (focus to Popup)", kEventDownPress);
+  ok &= demo.Key("popup_button", "ENT (Popup: mail 2)", kEventEnterPress);
 
   demo.page->Close();
   return ok ? 0 : 1;

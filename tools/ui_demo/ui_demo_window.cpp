@@ -4,9 +4,14 @@
 // settings store and shown with mail 1 (ShowPage); once its frame is drawn,
 // the demo popup is opened over it with mail 2 (OpenPopup). Each step prints
 // a line ("page shown", "popup shown") when its frame has been presented.
+// From then on the keys are the user's: whenever another popup comes on top,
+// or the last one goes, a line says so once its frame has been presented
+// ("popup {1, 3} shown", "no popup shown"), so that a test driving the keys
+// knows when to look at the screen.
 //
 // Alarms are switched off, as under the factory test switches, so that no
-// alarm popup comes over the demo's page.
+// alarm popup comes over the demo's page; so is the popup help, which would
+// otherwise come over it 3 s after each key.
 //
 // The steps run on a thread of this tool that is no task: each goes into the
 // firmware inside the kernel's interrupt bracket, as the shell's calls do.
@@ -82,6 +87,54 @@ void AddPane(const uint32_t key[2], uint16_t y, uint16_t height) {
   DataStorage::AddWindow(&kMode, &kPage, key, position, size, options, &index);
 }
 
+// The top popup, told apart from one of the same key by its window's serial.
+struct TopPopup {
+  bool any = false;
+  uint32_t group = 0, id = 0, serial = 0;
+  bool operator==(const TopPopup&) const = default;
+};
+
+TopPopup ReadTopPopup() {
+  const GroupManager& manager = GroupManager::Instance();
+  TopPopup top;
+  if (manager.PopupCount() == 0) return top;
+  const GroupManagerWindowSlot& slot = manager.Popup(manager.PopupCount() - 1);
+  top.any = true;
+  top.group = slot.group;
+  top.id = slot.id;
+  top.serial = slot.handle ? slot.handle->id.serial : 0;
+  return top;
+}
+
+// Says which popup is on top each time that changes, once a frame drawn
+// after the change has been presented; runs until the program ends.
+void WatchPopups() {
+  TopPopup said;
+  uint32_t frames = 0;  // drawn before the change could have come
+  InBracket([&] {
+    said = ReadTopPopup();
+    frames = GroupManager::Instance().FramesDrawn();
+    return true;
+  });
+  for (;;) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    TopPopup now;
+    bool drawn = false;
+    InBracket([&] {
+      now = ReadTopPopup();
+      drawn = FrameDrawnAfter(frames);
+      if (now == said) frames = GroupManager::Instance().FramesDrawn();
+      return true;
+    });
+    if (now == said || !drawn) continue;
+    said = now;
+    char line[64];
+    if (now.any) std::snprintf(line, sizeof(line), "popup {%u, %u} shown", now.group, now.id);
+    else std::snprintf(line, sizeof(line), "no popup shown");
+    Say(line);
+  }
+}
+
 void DriveDemo() {
   MailboxAddress provider;
   ProviderInfo info;
@@ -95,6 +148,8 @@ void DriveDemo() {
   uint32_t frames = 0;
   InBracket([&] {
     static constexpr uint32_t kBlankPane[2] = {0, 0};
+    GroupManagerProxy::StorePopupHelp(0);
+    GroupManagerProxy().SetPopupHelp(0);
     DataStorage::DeletePage(&kMode, &kPage);
     AddPane(kDemoKey, 0, 280);
     AddPane(kBlankPane, 280, 200);
@@ -119,6 +174,7 @@ void DriveDemo() {
     return;
   }
   Say("popup shown");
+  WatchPopups();
 }
 
 }  // namespace
