@@ -12,13 +12,6 @@ namespace {
 
 enum AlarmSwitchBit : uint8_t { kShallowBit = 1, kDeepBit = 2, kZoneBit = 4, kFishBit = 8 };
 
-const LiveDataRecordRow& RowOf(uint32_t item) {
-  for (const LiveDataRecordRow& row : kLiveDataRecords) {
-    if (row.item == item) return row;
-  }
-  return kLiveDataRecords[0];
-}
-
 template <class Record>
 void WriteRecord(uint32_t item, const Record& record) {
   SettingsStream stream;
@@ -31,7 +24,7 @@ void WriteRecord(uint32_t item, const Record& record) {
 template <class Record>
 void ReadRecord(uint32_t item, Record& out) {
   SettingsStream stream;
-  bool whole = DataStorage::ReadField(&item, 0, &stream) == 0 && stream.BytesLeftToRead() >= RowOf(item).size;
+  bool whole = DataStorage::ReadField(&item, 0, &stream) == 0 && stream.BytesLeftToRead() >= LiveDataRecordSize(item);
   Record stored = out;
   if (whole) {
     stream >> stored;
@@ -76,17 +69,6 @@ Stream& operator>>(Stream& stream, SonarAlarmSettings& settings) {
       .ReadF32(settings.zoneLower);
 }
 
-Stream& operator<<(Stream& stream, const WaterCalibration& calibration) {
-  return stream.WriteF32(calibration.keel_offset).WriteU16(static_cast<uint16_t>(calibration.speed_calibration));
-}
-
-Stream& operator>>(Stream& stream, WaterCalibration& calibration) {
-  uint16_t percent = 0;
-  stream.ReadF32(calibration.keel_offset).ReadU16(percent);
-  calibration.speed_calibration = static_cast<int16_t>(percent);
-  return stream;
-}
-
 void SaveSonarAlarmSettings(const SonarAlarmSettings& settings) {
   WriteRecord(kSonarAlarmSettingsItem, settings);
   Sonar::Instance().SetAlarmSettings(&settings);
@@ -101,11 +83,6 @@ void LoadSonarAlarmSettings(SonarAlarmSettings& out) {
 void SaveWaterCalibration(const WaterCalibration& calibration) {
   WriteRecord(kWaterCalibrationItem, calibration);
   EventGenerator::Instance().Live().SetWaterCalibration(calibration);
-}
-
-void LoadWaterCalibration(WaterCalibration* out) {
-  *out = kDefaultWaterCalibration;
-  ReadRecord(kWaterCalibrationItem, *out);
 }
 
 void SaveWaterDistance(double distance) { WriteRecord(kWaterDistanceSettingsItem, DistanceRecord{distance}); }

@@ -35,11 +35,17 @@ inline constexpr LiveDataRecordRow kLiveDataRecords[] = {
     {kWaterDistanceSettingsItem, 8, "water distance: f64 (speed unit x hours)"},
 };
 
-// Stored forms.
+// The stored size of a record of the table (0 for another item).
+constexpr int32_t LiveDataRecordSize(uint32_t item) {
+  for (const LiveDataRecordRow& row : kLiveDataRecords) {
+    if (row.item == item) return row.size;
+  }
+  return 0;
+}
+
+// Stored forms (the water calibration's in services/water_calibration.h).
 Stream& operator<<(Stream& stream, const SonarAlarmSettings& settings);
 Stream& operator>>(Stream& stream, SonarAlarmSettings& settings);
-Stream& operator<<(Stream& stream, const WaterCalibration& calibration);
-Stream& operator>>(Stream& stream, WaterCalibration& calibration);
 
 // Writes item 9, hands the settings to the sonar and to the live data.
 void SaveSonarAlarmSettings(const SonarAlarmSettings& settings);

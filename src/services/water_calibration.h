@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+class Stream;
+
 constexpr uint32_t kWaterCalibrationItem = 10;
 
 struct WaterCalibration {
@@ -13,6 +15,9 @@ struct WaterCalibration {
   friend bool operator==(const WaterCalibration&, const WaterCalibration&) = default;
 };
 
-// The stored record over zeros; a missing or short one is written back
-// (services/live_data_settings.cpp).
+Stream& operator<<(Stream& stream, const WaterCalibration& calibration);
+Stream& operator>>(Stream& stream, WaterCalibration& calibration);
+
+// The stored record over zeros; a missing or short one is written back.
+// Saving goes through the live data (SaveWaterCalibration).
 void LoadWaterCalibration(WaterCalibration* out);
