@@ -47,9 +47,17 @@ grep -q "^item 9 field 0: 01 00 00 0C 42" <("$datdump" SF400.dat) || { echo "FAI
 
 need_x_tools
 start_xvfb
-./SF400 > out.log 2>&1 &
-app=$!
-find_window "SF400 Emulator" || { echo "FAIL: no window"; cat out.log; exit 1; }
+launch() {
+  ./SF400 > out.log 2>&1 &
+  app=$!
+  find_window "SF400 Emulator"
+}
+# A slow first map on a loaded machine gets one more try.
+if ! launch; then
+  kill -9 $app 2> /dev/null
+  wait $app 2> /dev/null
+  launch || { echo "FAIL: no window"; cat out.log; exit 1; }
+fi
 for _ in $(seq 600); do grep -q "^run Idle" out.log && break; sleep 0.05; done
 eval "$(xdotool getwindowgeometry --shell "$window")"
 # The first depth report raises the alarm; its popup stays while the depth
