@@ -2,9 +2,10 @@
 # GroupManager's keys in ui_demo --window under Xvfb, driven by PC keys, with
 # the sound going to SDL's "disk" driver:
 # - ENT and EXIT reach the popup the demo opens at start, and EXIT closes it;
-# - DOWN and ENT reach the active pane: the focus moves to "Alarm On", which
-#   ENT checks; RIGHT moves to the "Popup" button, whose ENT opens the demo
-#   popup again (mail 2), which takes ENT and EXIT as before;
+# - the arrows and ENT reach the active pane: DOWN moves the focus to "Alarm
+#   On", which ENT checks; RIGHT, LEFT, UP and DOWN walk between it and the
+#   buttons, and ENT on the "Popup" button opens the demo popup again
+#   (mail 2), which takes ENT and EXIT as before;
 # - POWER taps (End) step the backlight 10, 5, 1, off and back to 10, 5, and
 #   the screen's greys follow;
 # - every key press that reached GroupManager left one click (2048 Hz for
@@ -47,6 +48,14 @@ press_key Return 6
 expect_lines "  page: OnControlAction(1)"
 expect_screen ui_demo_keys_checked.png
 press_key Right 3
+expect_screen ui_demo_keys_popup_button.png
+press_key Left 2
+expect_screen ui_demo_keys_checked.png
+press_key Right 3
+expect_screen ui_demo_keys_popup_button.png
+press_key Up 0
+expect_screen ui_demo_keys_ask.png
+press_key Down 1
 expect_screen ui_demo_keys_popup_button.png
 press_key Return 6
 expect_lines "  page: OnButton(5)" "popup {1, 901} shown"
