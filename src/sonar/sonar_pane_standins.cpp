@@ -18,7 +18,6 @@ RefPtr<Window> MakePane(const PageArguments& a, const char* class_name, bool foc
 
 RefPtr<Window> MakeCustomGaugesStandIn(const PageArguments& a) { return MakePane(a, "CustomGaugesPane", true, false); }
 RefPtr<Window> MakeSonarChartStandIn(const PageArguments& a) { return MakePane(a, "SonarChartPane", true, false); }
-RefPtr<Window> MakeFlasherStandIn(const PageArguments& a) { return MakePane(a, "FlasherPane", true, false); }
 RefPtr<Window> MakeTempGraphStandIn(const PageArguments& a) { return MakePane(a, "TempGraphPane", false, false); }
 
 // The depth gauge cannot be picked for another value; the others can.

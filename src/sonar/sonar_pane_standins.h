@@ -3,11 +3,11 @@
 // still to come: labelled windows (ui/labelled_window.h) with the flags the
 // real classes will have, made by the page factory's rows.
 //
-// Panes {0, id}: 500 custom gauges; 1000..1004 sonar charts; 1005, 1006
-// flashers; 1007 temperature graph; 2000..2003 gauges, which take the options'
-// data item. 500 and the charts and flashers take the focus (they have keys
-// of their own); the gauges 2000, 2002 and 2003 can be picked by window
-// selection. {1, 1015}: the Sonar Test popup.
+// Panes {0, id}: 500 custom gauges; 1000..1004 sonar charts; 1007
+// temperature graph; 2000..2003 gauges, which take the options' data item.
+// 500 and the charts take the focus (they have keys of their own); the
+// gauges 2000, 2002 and 2003 can be picked by window selection. {1, 1015}:
+// the Sonar Test popup.
 
 #include "foundation/ref_ptr.h"
 #include "ui/page_factory.h"
@@ -16,7 +16,6 @@ class Window;
 
 RefPtr<Window> MakeCustomGaugesStandIn(const PageArguments& arguments);
 RefPtr<Window> MakeSonarChartStandIn(const PageArguments& arguments);
-RefPtr<Window> MakeFlasherStandIn(const PageArguments& arguments);
 RefPtr<Window> MakeTempGraphStandIn(const PageArguments& arguments);
 RefPtr<Window> MakeGaugeStandIn(const PageArguments& arguments);
 RefPtr<Window> MakeSonarTestStandIn(const PageArguments& arguments);

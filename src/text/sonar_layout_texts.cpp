@@ -34,9 +34,9 @@ const LocalizedText kDigitalDataTitle{{"Digital Data", "Donn\xE9" "es Num\xE9riq
                                        "Datos Digitales", "Dati Digitali", "Digitale data", "Digital Data", nullptr,
                                        "Digit\xE1ln\xED data", "Digitale Data", "Digitalinen data"}};
 
-// fr: Instantané
+// fr: Instantané; ru: Флешер (also the flasher pane's title)
 const LocalizedText kFlasherTitle{{"Flasher", "Instantan\xE9", "Flasher", "Flasher", "Flasher", "Flasher", "Flasher",
-                                   nullptr, "Flasher", "Flasher", "Flasher"}};
+                                   "|1|\xD4\xEB\xE5\xF8\xE5\xF0", "Flasher", "Flasher", "Flasher"}};
 
 const LocalizedText kCustomGaugesTitle{{"Sonar With Custom Gauges", "Sonar With Custom Gauges",
                                         "Sonar With Custom Gauges", "Sonar With Custom Gauges",

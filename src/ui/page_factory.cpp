@@ -1,6 +1,7 @@
 #include "ui/page_factory.h"
 
 #include "pages/page_standins.h"
+#include "sonar/flasher_pane.h"
 #include "sonar/sonar_pane_standins.h"
 #include "servers/alarm_popup.h"
 #include "ui/sonar_layout.h"
@@ -34,7 +35,7 @@ constexpr PageClassRow kSystemRows[] = {
     Single(0, 2, &MakeSoftwareUpdateStandIn),  // software update
     Single(0, 500, &MakeCustomGaugesStandIn),  // custom gauges
     Range(0, 1000, 1004, &MakeSonarChartStandIn),  // sonar chart panes
-    Range(0, 1005, 1006, &MakeFlasherStandIn),     // flashers
+    Range(0, 1005, 1006, &MakeFlasherPane),        // flashers
     Single(0, 1007, &MakeTempGraphStandIn),        // temperature graph
     Range(0, 2000, 2003, &MakeGaugeStandIn, true),  // gauge panes
     Single(1, 0),                  // menu page

@@ -1,0 +1,18 @@
+#pragma once
+// The captions and titles the sonar panes draw, in the eleven languages
+// (English, French, German, Spanish, Italian, Danish, Swedish, Russian, Czech,
+// Dutch, Finnish). The flasher's own name is the layout's page title
+// (sonar_layout_texts.h).
+
+#include "foundation/localized_text.h"
+
+// Shown on a pane while the simulator pings.
+extern const LocalizedText kSimulatedCaption;
+// Shown on a pane while the chart (all ping processing) is stopped.
+extern const LocalizedText kChartStoppedCaption;
+// The unit after a frequency label ("200", "50").
+extern const LocalizedText kKilohertzText;
+// The flasher's title addition while the simulator pings: " - [" + it + "]".
+extern const LocalizedText kSimulatorModeText;
+// The flasher's title while the chart is stopped.
+extern const LocalizedText kFlasherStoppedTitle;
