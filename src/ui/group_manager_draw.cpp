@@ -164,11 +164,11 @@ void GroupManager::DrawWindows() {
 
 void GroupManager::DrawBatteryBanner() {
   Tests& tests = Tests::Instance();
-  if (!tests.battery_warning || EventGenerator::Instance().BlinkPhase() != 1) return;
+  if (!tests.lowBattery || EventGenerator::Instance().BlinkPhase() != 1) return;
   const Rect screen{0, 0, 479, 479};
   port_->SetFont(8);
   port_->SetClipRect(&screen);
-  port_->DrawText(479, 2, String(tests.no_battery ? "NO BATT" : "LOW BATT"), 0x440);
+  port_->DrawText(479, 2, String(tests.noBattery ? "NO BATT" : "LOW BATT"), 0x440);
 }
 
 // The lines, times and task names are copied under the kernel lock, under

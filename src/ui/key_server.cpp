@@ -69,7 +69,7 @@ void ClearSubscribers() {
 
 void KeyDown(uint32_t code) {
   KeyActivityFlag = 1;
-  if (Tests::Instance().test_mode) EchoKey(code);
+  if (Tests::Instance().keyEcho) EchoKey(code);
   KernelLockGuard lock;
   SendToSubscribers(kKeyDownMail, code);
 }

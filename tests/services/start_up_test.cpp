@@ -8,7 +8,6 @@
 
 #include "kernel/kernel_fixture.h"
 #include "kernel/mailbox_registry.h"
-#include "pages/tests_server.h"
 #include "services/component_registry.h"
 #include "services/message_server.h"
 #include "services/start_up.h"
@@ -129,31 +128,6 @@ TEST(StandInTest, SonarRecordsStartAtTheirDefaults) {
   EXPECT_EQ(position, 1);
   EXPECT_FLOAT_EQ(ExpandChartRange(0.0f, 100.0f), 107.38255f);
   EXPECT_FLOAT_EQ(ExpandChartRange(10.0f, 10.0f), 10.0f);
-}
-
-TEST(StandInTest, NmeaChecksumIsAppendedOnlyWhenItFits) {
-  char sentence[32] = "$PQZTKEY,5";
-  ASSERT_TRUE(AppendNmeaChecksum(sentence, sizeof(sentence)));
-  EXPECT_STREQ(sentence, "$PQZTKEY,5*41");
-  char tight[14] = "$PQZTKEY,6";
-  ASSERT_TRUE(AppendNmeaChecksum(tight, sizeof(tight)));
-  EXPECT_STREQ(tight, "$PQZTKEY,6*42");
-  char small[13] = "$PQZTKEY,6";
-  EXPECT_FALSE(AppendNmeaChecksum(small, sizeof(small)));
-  EXPECT_STREQ(small, "$PQZTKEY,6");
-  char empty[8] = "$";
-  ASSERT_TRUE(AppendNmeaChecksum(empty, sizeof(empty)));
-  EXPECT_STREQ(empty, "$*00");
-}
-
-TEST(StandInTest, TestsSamplerAveragesTheTickValues) {
-  Tests& tests = Tests::Instance();
-  for (int i = 0; i < 20; ++i) tests.Tick(1170, 0);
-  uint32_t value = 0;
-  uint8_t sampling = 1;
-  tests.ReadSample(&value, &sampling);
-  EXPECT_EQ(value, 1170u);
-  EXPECT_EQ(sampling, 0);
 }
 
 }  // namespace

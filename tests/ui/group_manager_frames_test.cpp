@@ -81,13 +81,13 @@ class GroupManagerFrames : public ::testing::Test {
     AddPageClass({1, kPane, kPane, false, false, &MakePane});
     AddPageClass({1, kPopup, kPopup, false, false, &MakePopup});
     DataStorage::ClearGroups();
-    Tests::Instance().battery_warning = 0;
-    Tests::Instance().no_battery = 0;
+    Tests::Instance().lowBattery = 0;
+    Tests::Instance().noBattery = 0;
     GroupManager::SetDebugDisplay(0);
   }
   void TearDown() override {
-    Tests::Instance().battery_warning = 0;
-    Tests::Instance().no_battery = 0;
+    Tests::Instance().lowBattery = 0;
+    Tests::Instance().noBattery = 0;
     GroupManager::SetDebugDisplay(0);
     RemovePageClass(1, kPane);
     RemovePageClass(1, kPopup);
@@ -162,8 +162,8 @@ TEST_F(GroupManagerFrames, BatteryBannerByTheTestsFlags) {
       {0, 1, "group_manager_battery_fine", kTwoPanes},
   };
   for (const Case& c : cases) {
-    Tests::Instance().battery_warning = c.warning;
-    Tests::Instance().no_battery = c.no_battery;
+    Tests::Instance().lowBattery = c.warning;
+    Tests::Instance().noBattery = c.no_battery;
     graphics_test::ExpectFrame(Frame(), c.name, c.golden);
   }
 }
@@ -175,7 +175,7 @@ TEST_F(GroupManagerFrames, BatteryBannerByTheTestsFlags) {
 // banner exactly in blink phase 1.
 TEST_F(GroupManagerFrames, TheBatteryBannerBlinksWithThePhase) {
   ShowTwoPanes();
-  Tests::Instance().battery_warning = 1;
+  Tests::Instance().lowBattery = 1;
   BlinkPhase(0);
   uint32_t frames = gm_.FramesDrawn();
   int timer_started = -1;

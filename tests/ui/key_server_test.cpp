@@ -16,7 +16,7 @@ class KeyServerTest : public ::testing::Test {
   // Serial port 1 of the unit runs on a scripted line.
   void SetUp() override {
     KeyServer::ClearSubscribers();
-    Tests::Instance().test_mode = 0;
+    Tests::Instance().keyEcho = 0;
     ports_.SetDeviceFactory(line_.Factory());
     ports_.SetDevicePath(kEchoPort, "fake");
     ASSERT_TRUE(ports_.Open(kEchoPort, 115200, nullptr, nullptr));
@@ -69,7 +69,7 @@ TEST_F(KeyServerTest, EachSubscriberGetsOneMailPerEventAndAThirdIsDropped) {
 }
 
 TEST_F(KeyServerTest, TestModeEchoesPressesOnPortOneWithChecksumAndLineEnd) {
-  Tests::Instance().test_mode = 1;
+  Tests::Instance().keyEcho = 1;
   KeyServer::KeyDown(6);
   EXPECT_EQ(OnPortOne(), "$PQZTKEY,6*42\r\n");
   KeyServer::KeyUp(6);
