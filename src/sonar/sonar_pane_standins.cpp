@@ -1,5 +1,6 @@
 #include "sonar/sonar_pane_standins.h"
 
+#include "pages/sequence_page_standins.h"
 #include "ui/labelled_window.h"
 
 namespace {
@@ -27,4 +28,10 @@ RefPtr<Window> MakeGaugeStandIn(const PageArguments& a) {
 
 RefPtr<Window> MakeSonarTestStandIn(const PageArguments& a) {
   return MakeRef<LabelledWindow>(a, "SonarTestPage", true);
+}
+
+RefPtr<Window> MakeSonarTestInSequence(const RefPtr<TestSequencer>& sequencer) {
+  const uint32_t key[2] = {1, 1015};
+  return MakeDialog<SequencePageStandIn>(sequencer, key, "SonarTestPage",
+                                         LabelledWindow::kPopupWidth | (LabelledWindow::kPopupHeight << 16));
 }

@@ -1,6 +1,8 @@
 #include "ui/page_factory.h"
 
 #include "pages/page_standins.h"
+#include "pages/sequence_page_standins.h"
+#include "pages/test_sequencer.h"
 #include "sonar/flasher_pane.h"
 #include "sonar/sonar_pane_standins.h"
 #include "servers/alarm_popup.h"
@@ -31,7 +33,7 @@ constexpr PageClassRow AnyId(uint32_t group, PageMaker make = nullptr) {
 // are labelled stand-ins until their classes land.
 constexpr PageClassRow kSystemRows[] = {
     Single(0, 0, &MakeBlankPage),  // the empty pane
-    Single(0, 1, &MakeTestSequencerStandIn),   // factory test start page
+    Single(0, 1, &MakeTestSequencer),          // factory test start page
     Single(0, 2, &MakeSoftwareUpdateStandIn),  // software update
     Single(0, 500, &MakeCustomGaugesStandIn),  // custom gauges
     Range(0, 1000, 1004, &MakeSonarChartStandIn),  // sonar chart panes
