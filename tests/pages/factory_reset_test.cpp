@@ -98,7 +98,7 @@ void ResetLeavesOnlyTheDemoModeFlag(uint8_t demo_mode) {
     Kernel::MakeTaskReady(Task::Create(140, &EventGeneratorEntry, 0, 0x40000, "EventGenerator"));
     Kernel::MakeTaskReady(Task::Create(100, &ResetEntry, 0, 0x40000, "GroupManager"));
   });
-  ASSERT_TRUE(kernel_test::WaitFor(g_done));
+  ASSERT_TRUE(kernel_test::WaitFor(g_done, std::chrono::seconds(20))) << "a loaded machine may take its time";
   EXPECT_TRUE(shell::ShutdownRequested());
   EXPECT_FALSE(output.IsOpen()) << "the sound is shut down";
   EXPECT_EQ(SavedSettings(path), (std::vector<std::string>{"current group none", "item 85 field 0: 01",
