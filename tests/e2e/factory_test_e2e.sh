@@ -34,6 +34,8 @@ start_test() {
   screen_y=$((Y + 112))
 }
 
+# software_information*.png are, pixel for pixel, the frames of the unit test
+# TestSequenceTest.SoftwareInformationGoldenFrames.
 exit_to() {
   press_key Escape 5
   expect_screen "$1"
