@@ -1,7 +1,7 @@
 #include "nmea/device_manager.h"
 
 #include "kernel/clock.h"
-#include "nmea/data/source_config_standin.h"
+#include "nmea/source_config.h"
 #include "services/event_generator.h"
 #include "services/live_data_settings.h"
 #include "sonar/sonar.h"
@@ -17,6 +17,7 @@ constexpr double kMsPerHour = 3600000.0;
 }  // namespace
 
 DeviceManager::DeviceManager() {
+  bus_list_.SetListener(this);
   for (GrowableArray<DeviceKey>& group : address_map_) group = GrowableArray<DeviceKey>(kNullDevice);
 }
 

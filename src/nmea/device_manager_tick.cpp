@@ -55,7 +55,7 @@ void DeviceManager::OnTick() {
     fuel_.Compute(WaterValue(sonar_device_, kWaterSpeedItem));
     SensorOutput();
   }
-  if (expiry_period_.Step()) bus_list_.ExpireStep(this);
+  if (expiry_period_.Step()) bus_list_.ExpireStep();
   if (!claim_request_done_) claim_request_done_ = Request(kPgnAddressClaim, kAllDevices);
   if (!configuration_request_done_ && start_ticks_ >= kBusConfigurationDelayTicks) {
     configuration_request_done_ = Request(kPgnBusConfigurationReport, kAllDevices);

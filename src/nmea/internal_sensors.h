@@ -33,6 +33,8 @@ class InternalSensors {
   int32_t ProcessRecord(const uint8_t* record);
 
   const DeviceRecord& Record() const { return record_; }
+  // The name the user gave the unit's own sensors.
+  void SetName(const String& name) { record_.name = name; }
   DeviceValueList& Values() { return record_.values; }
   const DeviceValueList& Values() const { return record_.values; }
 

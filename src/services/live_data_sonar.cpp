@@ -23,11 +23,11 @@ constexpr uint16_t kSonarKey = 0;
 constexpr uint16_t kAllSamples = 0xFFFF;
 
 void AddSonarDevice(DataSources& list, std::initializer_list<uint32_t> items) {
+  list.SetLoaded(1);
   if (list.IndexOf(kSonarSourceDevice) < 0) {
     list.AddDevice(DeviceRecord(kSonarSourceDevice));
     for (uint32_t item : items) list.AddDeviceValue(kSonarSourceDevice, DataValue(item));
   }
-  list.SetLoaded(1);
 }
 
 }  // namespace

@@ -113,24 +113,34 @@ TEST(DataSources, ValuesAreAddedStoredAndReadByDeviceKey) {
   list.AddDevice(Device(0, 0));
   list.AddDevice(Device(7, 3));
   list.AddDeviceValue(DeviceKey{7, 3}, DataValue(14));
+  EXPECT_EQ(list.GetValueCountAt(1), 0) << "a list not loaded finds no device";
+  EXPECT_EQ(list.StoreDeviceValue(DeviceKey{7, 3}, DataValue(14, 1, 21.5)), 3u);
+  list.SetLoaded(1);
+  list.AddDeviceValue(DeviceKey{7, 3}, DataValue(14));
   list.AddDeviceValue(DeviceKey{8, 3}, DataValue(14));  // no such device: nothing
 
-  EXPECT_EQ(list.StoreDeviceValue(DeviceKey{7, 3}, DataValue(14, 1, 21.5)), 0u);
-  EXPECT_EQ(list.StoreDeviceValue(DeviceKey{8, 3}, DataValue(14, 1, 21.5)), 1u) << "unknown device";
-  EXPECT_EQ(list.StoreDeviceValue(DeviceKey{7, 3}, DataValue(15, 1, 21.5)), 2u) << "no slot for item 15";
-  EXPECT_EQ(list.StoreDeviceValue(DeviceKey{0, 0}, DataValue(14, 1, 21.5)), 2u) << "the slot is per device";
+  events.clock.Advance(25);
+  EXPECT_EQ(list.StoreDeviceValue(DeviceKey{7, 3}, DataValue(14, 1, 21.5)), 2025u) << "the stamp";
+  EXPECT_EQ(list.StoreDeviceValue(DeviceKey{8, 3}, DataValue(14, 1, 21.5)), 4u) << "unknown device";
+  EXPECT_EQ(list.StoreDeviceValue(kNullDevice, DataValue(14, 1, 21.5)), 3u);
+  EXPECT_EQ(list.StoreDeviceValue(DeviceKey{7, 3}, DataValue(15, 1, 21.5)), 0u) << "no entry for item 15";
+  EXPECT_EQ(list.StoreDeviceValue(DeviceKey{0, 0}, DataValue(14, 1, 21.5)), 0u) << "the entry is per device";
 
   DataValue value;
   list.GetSourceValue(value, DataSourceKey{{7, 3}, 14, 0});
   EXPECT_EQ(value.value, 21.5);
   EXPECT_EQ(value.valid, 1);
   for (const DataSourceKey& missing : {DataSourceKey{{7, 3}, 14, 1}, DataSourceKey{{7, 3}, 15, 0},
-                                       DataSourceKey{{8, 3}, 14, 0}}) {
+                                       DataSourceKey{{8, 3}, 14, 0}, DataSourceKey{kNullDevice, 14, 2}}) {
     list.GetSourceValue(value, missing);
     EXPECT_EQ(value.valid, 0);
     EXPECT_EQ(value.data_id, missing.data_id);
     EXPECT_EQ(value.instance, missing.instance);
   }
+  list.SetValueLabel(DataSourceKey{{7, 3}, 14, 0}, String("Bait Tank"));
+  EXPECT_EQ(list.GetValueAt(1, 0).text, "Bait Tank");
+  list.ClearValuesAt(1);
+  EXPECT_EQ(list.GetValueCount(DeviceKey{7, 3}), 0);
 }
 
 TEST(DataSources, ProductsAreCountedAndFoundInListOrder) {
@@ -151,6 +161,9 @@ TEST(DataSources, ProductsAreCountedAndFoundInListOrder) {
   EXPECT_EQ(key, (DeviceKey{103, 3}));
   EXPECT_FALSE(list.FindNthProduct(&key, 9302, 3));
   EXPECT_EQ(key, kNullDevice);
+  EXPECT_TRUE(list.HasProductInstance(9302, 6));
+  EXPECT_FALSE(list.HasProductInstance(9302, 2));
+  list.SetLoaded(1);
   EXPECT_EQ(list.GetInstance(DeviceKey{103, 3}), 6);
   EXPECT_EQ(list.GetInstance(DeviceKey{104, 3}), -1);
 }

@@ -55,6 +55,7 @@ void SonarInWaterList() {
   const DeviceKey sonar = kSonarSourceDevice;
   Sonar::Instance().SetSourceDevice(&sonar);
   DataSources& depths = EventGenerator::Instance().Live().DepthSources();
+  depths.SetLoaded(1);
   depths.AddDevice(DeviceRecord(sonar));
   for (uint32_t item : {10u, 11u, 13u, 12u}) depths.AddDeviceValue(sonar, DataValue(item));
 }

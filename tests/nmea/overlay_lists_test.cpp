@@ -9,7 +9,7 @@
 #include "foundation/stream_records.h"
 #include "nmea/data/data_item_gauge_kind.h"
 #include "nmea/data/sonar_layout_record.h"
-#include "nmea/source_values_standin.h"
+#include "nmea/source_values.h"
 #include "kernel/mailbox.h"
 #include "services/data_storage.h"
 #include "services/event_generator.h"

@@ -23,6 +23,7 @@ int32_t DeviceIndex(DataSources& bus, const DeviceKey& device) {
 void SourceTable::Set(const DeviceKey& device, const DataValue& value) {
   MutexGuard guard(EventGenerator::Instance().TheMutex());
   DataSources& bus = EventGenerator::Instance().Devices().BusList();
+  bus.SetLoaded(1);
   int32_t index = DeviceIndex(bus, device);
   int32_t value_index = -1;
   if (bus.FindValueAt(index, value.data_id, value.instance, &value_index)) {

@@ -394,6 +394,7 @@ TEST_F(LiveDataTest, PingTicksRaiseThreeAndUnderLoadAlternateFourFirst) {
 void AddBusSensor(uint32_t id, uint16_t product, int8_t instance, uint32_t item, uint8_t valid) {
   DataSources& bus = EventGenerator::Instance().Devices().BusList();
   MutexGuard guard(EventGenerator::Instance().TheMutex());
+  bus.SetLoaded(1);  // as the device manager's start leaves it
   DeviceRecord record(DeviceKey{id, static_cast<uint8_t>(id)});
   record.product_code = product;
   record.instance = instance;

@@ -95,6 +95,7 @@ std::vector<DataSourceKey> LoadReplay(const std::string& path) {
   EventGenerator& generator = EventGenerator::Instance();
   MutexGuard guard(generator.TheMutex());
   DataSources& bus = generator.Devices().BusList();
+  bus.SetLoaded(1);  // filled here, as the device manager would
   for (const n2k_test::DecodedMessage& message : n2k_test::DecodeCandumpLog(path)) {
     const DeviceKey device{kReplayDeviceBase | message.source, message.source};
     int32_t index = 0;

@@ -12,7 +12,7 @@
 #include "kernel/clock.h"
 #include "nmea/data/data_item_catalog.h"
 #include "nmea/data/value_format.h"
-#include "nmea/source_values_standin.h"
+#include "nmea/source_values.h"
 #include "services/event_generator.h"
 #include "text/data_item_texts.h"
 #include "widgets/gauge_element.h"

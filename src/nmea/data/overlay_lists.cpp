@@ -2,7 +2,7 @@
 
 #include "foundation/settings_stream.h"
 #include "nmea/data/sonar_layout_record.h"
-#include "nmea/source_values_standin.h"
+#include "nmea/source_values.h"
 #include "services/data_storage.h"
 
 namespace {

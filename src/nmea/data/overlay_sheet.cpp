@@ -32,6 +32,7 @@ void PutSheetValues() {
   EventGenerator& generator = EventGenerator::Instance();
   MutexGuard guard(generator.TheMutex());
   DataSources& bus = generator.Devices().BusList();
+  bus.SetLoaded(1);  // the sheet fills the list itself
   int32_t index = 0;
   while (index < bus.Count() && !(bus.GetKeyAt(index) == kSheetDevice)) ++index;
   if (index == bus.Count()) bus.AddDevice(DeviceRecord(kSheetDevice));

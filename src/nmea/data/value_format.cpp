@@ -9,7 +9,7 @@
 #include "kernel/mutex.h"
 #include "nmea/data/data_item_names.h"
 #include "nmea/data/sonar_layout_record.h"
-#include "nmea/source_values_standin.h"
+#include "nmea/source_values.h"
 #include "services/event_generator.h"
 #include "text/unit_texts.h"
 
