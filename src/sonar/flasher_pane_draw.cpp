@@ -9,7 +9,7 @@
 #include "graphics/text_draw.h"
 #include "kernel/mutex.h"
 #include "nmea/data/overlay_drawing.h"
-#include "nmea/source_values_standin.h"
+#include "nmea/source_values.h"
 #include "services/event_generator.h"
 #include "services/product_identity.h"
 #include "sonar/channel_sensitivity.h"
