@@ -231,6 +231,7 @@ void LiveData::LoadSettings() {
 uint32_t LiveData::ReleaseSharedRefs() {
   MutexGuard guard(owner_->TheMutex());
   chart_images_ = nullptr;
+  for (CountedPtr<Sonar::ChartHolder>& bitmap : chart_bitmaps_) bitmap = CountedPtr<Sonar::ChartHolder>();
   return 0;
 }
 

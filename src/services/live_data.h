@@ -21,6 +21,7 @@
 #include "nmea/data_source_key.h"
 #include "services/history_buffer.h"
 #include "services/live_data_settings.h"
+#include "sonar/chart_store.h"
 #include "sonar/sonar_mails.h"
 #include "sonar/sonar_types.h"
 
@@ -117,7 +118,8 @@ class LiveData {
   // valid, else an own temperature sensor's on the bus while valid, else
   // {null device, 79, 0}.
   DataSourceKey WaterTempSource();
-  // Drops both chart images: 0.
+  // Drops both chart images (which leave the sonar with their ping-done
+  // entry): 0.
   uint32_t ReleaseSharedRefs();
 
   // ---- readers: the caller holds the EventGenerator mutex ----
@@ -145,8 +147,10 @@ class LiveData {
   int32_t SupplyVoltage() const;
   // 1 while the unit runs on external power: never on this unit.
   uint8_t ExternalPower() const { return 0; }
-  // The chart images handed to the sonar (0: full width, 1: half).
-  const RefPtr<SubscriberContext>& ChartImages() const { return chart_images_; }
+  // The chart images handed to the sonar (0: full width, 1: half), as the
+  // ping-done context and as the handles that keep them registered.
+  const RefPtr<SonarChartImages>& ChartImages() const { return chart_images_; }
+  const CountedPtr<Sonar::ChartHolder>& ChartBitmap(int32_t i) const { return chart_bitmaps_[i == 0 ? 0 : 1]; }
 
  private:
   // Publishes a value under the sonar's device key.
@@ -167,7 +171,8 @@ class LiveData {
   float depth_ = 0.0f;
   HistoryBuffer temperature_history_{kHistoryMinutes, kHistoryIntervalMs};
   PingRecord pings_[2];
-  RefPtr<SubscriberContext> chart_images_;
+  RefPtr<SonarChartImages> chart_images_;
+  CountedPtr<Sonar::ChartHolder> chart_bitmaps_[SonarChartImages::kImages];
   WaterCalibration calibration_;
   SonarAlarmSettings alarms_;
   uint8_t shallow_latch_ = 0;

@@ -10,14 +10,6 @@
 
 namespace {
 
-// The pair of chart images that rides with the ping-done subscription:
-// 0 at the display's width for the channel shown, 1 at half of it for the
-// other. A holder stays null while the sonar renders no chart.
-struct LiveChartImages : SubscriberContext {
-  Sonar::ChartHolder* holders[2] = {};
-  uint16_t sizes[2][2] = {};
-};
-
 constexpr uint16_t kSonarKey = 0;
 // Ping records with every sample the sonar has.
 constexpr uint16_t kAllSamples = 0xFFFF;
@@ -60,7 +52,9 @@ void LiveData::SubscribeSonar(const MailboxAddress& own_mailbox) {
 void LiveData::AttachChartBitmaps() {
   DisplayInfo display;
   if (GetDisplayInfo(&display) != 0) return;
-  RefPtr<LiveChartImages> images = MakeRef<LiveChartImages>();
+  // 0 at the display's width for the channel shown, 1 at half of it for the
+  // other; a holder stays empty when the sonar refuses it.
+  RefPtr<SonarChartImages> images = MakeRef<SonarChartImages>();
   if (!images) return;
   Sonar& sonar = Sonar::Instance();
   uint32_t preset = 0;
@@ -68,14 +62,15 @@ void LiveData::AttachChartBitmaps() {
   SonarFeatures features;
   sonar.GetFeatures(static_cast<uint16_t>(preset), &features);
   const uint8_t shown_code = features.bytes[1] == 0 ? 0 : 1;
-  const uint32_t key[2] = {0, 0};
-  for (int i = 0; i < 2; ++i) {
-    const uint16_t width = i == 0 ? display.width : static_cast<uint16_t>(display.width / 2);
-    images->sizes[i][0] = width;
-    images->sizes[i][1] = display.height;
+  CountedPtr<Sonar::ChartHolder> bitmaps[SonarChartImages::kImages];
+  for (int i = 0; i < SonarChartImages::kImages; ++i) {
+    const uint16_t size[2] = {i == 0 ? display.width : static_cast<uint16_t>(display.width / 2), display.height};
     const uint8_t code = i == 0 ? shown_code : static_cast<uint8_t>(1 - shown_code);
-    sonar.RenderChart(images->sizes[i], 0, 0, 1, code, key, &images->holders[i]);
+    sonar.RenderChart(size, 0, 0, 1, code, kChartOwnerKey, &bitmaps[i]);
+    images->holders[i] = bitmaps[i].get();
   }
+  // The first run's images leave the sonar here.
+  for (int i = 0; i < SonarChartImages::kImages; ++i) chart_bitmaps_[i] = bitmaps[i];
   chart_images_ = images;
   sonar.AttachChartBitmaps(kSonarKey, chart_images_, own_mailbox_);
 }

@@ -7,6 +7,7 @@
 #include "kernel/mailbox_registry.h"
 #include "services/component_registry.h"
 #include "servers/alarms.h"
+#include "sonar/chart_store.h"
 
 namespace {
 
@@ -155,11 +156,6 @@ SonarTickSteps Sonar::LastTickSteps() {
   return tick_steps_;
 }
 
-SonarChartRequests Sonar::ChartRequests() {
-  MutexGuard guard(mutex_);
-  return chart_requests_;
-}
-
 void Sonar::RefillNoiseLine(int16_t channel) {
   for (uint8_t& sample : noise_line_[channel]) sample = static_cast<uint8_t>(static_cast<uint32_t>(RandomGenerator::Next()) % 20);
 }
@@ -265,8 +261,8 @@ void Sonar::Unsubscribe(SubscriberList& list, uint16_t key, const MailboxAddress
   list.Remove(key, address);
 }
 
-bool Sonar::AttachChartBitmaps(uint16_t key, RefPtr<SubscriberContext> images, const MailboxAddress& address) {
-  return Subscribe(ping_done_list_, key, address, std::move(images));
+bool Sonar::AttachChartBitmaps(uint16_t key, RefPtr<SonarChartImages> images, const MailboxAddress& address) {
+  return Subscribe(ping_done_list_, key, address, RefPtr<SubscriberContext>(std::move(images)));
 }
 void Sonar::UnsubscribePingDone(uint16_t key, const MailboxAddress& address) { Unsubscribe(ping_done_list_, key, address); }
 bool Sonar::SubscribeDepth(uint16_t key, const MailboxAddress& address) { return Subscribe(depth_list_, key, address); }

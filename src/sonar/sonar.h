@@ -11,7 +11,9 @@
 
 #include <cstdint>
 
+#include "foundation/ref_ptr.h"
 #include "foundation/string.h"
+#include "graphics/surface_handle.h"
 #include "kernel/mail.h"
 #include "kernel/mailbox_address.h"
 #include "kernel/mailbox_registry.h"
@@ -32,7 +34,7 @@
 #include "sonar/sonar_simulator.h"
 #include "sonar/sonar_types.h"
 
-class Bitmap4;
+class SonarChartImages;
 
 // A ping-record subscriber's sample count, kept with its list entry.
 class SonarSampleCountContext : public SubscriberContext {
@@ -49,17 +51,6 @@ struct SonarTickSteps {
   int32_t count = 0;
   SonarTickStep steps[kMax] = {};
   int16_t channels[kMax] = {};
-};
-
-// What the settings asked of the chart images since the object was made:
-// the chart store serves these requests when it comes (for tests and
-// diagnostics until then).
-struct SonarChartRequests {
-  uint32_t rescales = 0;        // the images rescaled to a new lower limit
-  float rescale_lower = 0.0f;   // the last one's lower limit (feet)
-  uint32_t clears = 0;          // the images cleared
-  uint32_t exchange_checks = 0; // the two channels' images exchanged when the other's is wider
-  uint32_t row_scales = 0;      // every holder's feet per row set anew
 };
 
 class Sonar {
@@ -91,7 +82,9 @@ class Sonar {
 
   // ---- subscriptions: false when the list already holds two ----
 
-  bool AttachChartBitmaps(uint16_t key, RefPtr<SubscriberContext> images, const MailboxAddress& address);
+  // The chart images of the context (below) ride with the
+  // entry: removing a holder removes every entry whose context holds it.
+  bool AttachChartBitmaps(uint16_t key, RefPtr<SonarChartImages> images, const MailboxAddress& address);
   void UnsubscribePingDone(uint16_t key, const MailboxAddress& address);
   bool SubscribeDepth(uint16_t key, const MailboxAddress& address);
   void UnsubscribeDepth(uint16_t key, const MailboxAddress& address);
@@ -161,17 +154,34 @@ class Sonar {
   // other window.
   void GetSonarViewKind(uint32_t* kind);
 
-  // ---- the chart ----
+  // ---- the chart (sonar_chart.cpp, sonar/chart_store.h) ----
 
-  // Chart holders come with the chart store: no holder is registered yet, so
-  // RenderChart and DrawChartColumns refuse (1) and DrawChartRect copies
-  // nothing (0).
+  // Up to four chart images, each one channel's history with the newest
+  // column painted after every drawn ping: full charts, and views that take
+  // their columns, magnified 2^(own shift - source shift) times, from the
+  // first full chart with the same key and channel. The caller's handle
+  // keeps the holder registered; when its last copy goes the holder is
+  // detached.
   struct ChartHolder;
+  // 0 registered, 1 refused (four holders, a size not positive, no
+  // surface), 2 a view without a full chart to show.
   uint32_t RenderChart(const uint16_t size[2], int16_t zoom_shift, int16_t first_row, uint8_t full,
-                       uint8_t channel_code, const uint32_t* key, ChartHolder** holder);
+                       uint8_t channel_code, const uint32_t* key, CountedPtr<ChartHolder>* holder);
+  // Removes the holder from the list and every ping-done entry whose
+  // context holds it.
+  void DetachChart(ChartHolder* holder);
+  // Moves a view to show from its own row `first_row` (at least 0) at the
+  // top: 1 for a full chart (nothing done), else 0.
   uint32_t DrawChartColumns(ChartHolder* holder, int16_t first_row);
-  uint32_t DrawChartRect(Bitmap4* target, const int16_t position[2], const uint16_t size[2], int16_t shift,
-                         ChartHolder* holder, const int16_t source[2]);
+  // Copies size {w, h} of the holder's image, the newest column rightmost,
+  // rows compressed 2^shift times, to the target at `position`; without an
+  // image the rectangle takes the water background. 0.
+  uint32_t DrawChartRect(const SurfaceHandle* target, const int16_t position[2], const uint16_t size[2],
+                         int16_t shift, ChartHolder* holder, const int16_t source[2]);
+  // Calls action(holder, image context) for every full chart holder with an
+  // image, under the mutex.
+  template <class Action>
+  void ForEachFullChart(Action action);
   // Stored only while the active channel has a full chart holder.
   void SetChartScrolling(uint8_t scrolling);
   // 0 when the simulator's second pause flag is set and its first clear,
@@ -237,11 +247,12 @@ class Sonar {
 
   // The steps the last tick mail ran.
   SonarTickSteps LastTickSteps();
-  SonarChartRequests ChartRequests();
 
  private:
   friend class SonarTestAccess;
   Sonar();
+  // Holders still handed out lose their owner.
+  ~Sonar();
   // The one object; tests put a fresh one in its place.
   static Sonar*& Slot();
   // The task's initialisation, before it registers.
@@ -291,6 +302,30 @@ class Sonar {
   // gammas from the range, the features, the noise records and graylines.
   void ApplyDerivedSettings();
   void ClearChannelBuffers(int16_t channel);
+  // ---- the chart images (sonar_chart.cpp) ----
+  // The fish symbols as images 0..5 of image list 1; their sizes to both
+  // fish detectors.
+  void RegisterFishSymbols();
+  // The grey of channel 1's water background.
+  uint8_t ChartBackgroundGrey();
+  // Every holder's feet per row from the chart range.
+  void SetChartRowScales();
+  // Fills the view's rows `first`..`first + count - 1` (counted from its
+  // top) from its source.
+  void CopyFromSource(ChartHolder& view, int32_t first, int32_t count);
+  // The chart column of a drawn ping of the channel (painting steps 1-4).
+  void PaintChartColumn(int16_t channel);
+  // The fish symbols (and depth labels) of the fish shown in the view, the
+  // newest ping lying in the newest column.
+  void DrawFishSymbols(ChartHolder& view, uint32_t newest_ping, int32_t newest_column);
+  // A range change: full charts stretched by old lower / new lower, or
+  // cleared; views copied anew.
+  void RescaleCharts(float old_lower, float new_lower);
+  void ClearCharts();
+  // Every view copied from its source (after its source changed as a whole).
+  void CopyViewsAnew();
+  // After the active channel changed to `channel`: the wide image moves to it.
+  void ExchangeChartImages(int16_t channel);
   static void StorePresetNames(const String names[kPresets]);
 
   // Mail 53 to the levels list; item 77 of the active preset.
@@ -340,11 +375,9 @@ class Sonar {
   uint8_t transmit_enabled_ = 1;
   uint16_t voltage_trims_[2] = {12, 12};
   int16_t active_channel_ = 1;
-  struct ChartHolderEntry {
-    uint8_t full = 0;
-    int16_t channel = 0;
-  } chart_holders_[kMaxChartHolders];
+  RefPtr<ChartHolder> chart_holders_[kMaxChartHolders];
   int16_t chart_holder_count_ = 0;
+  RefPtr<uint8_t> chart_column_;  // the painted column, as tall as the tallest full chart
   // Simulating, forced, the simulator's chart (-1 none), the operation flag
   // seen cleared and the default chart log's path.
   SimulationSwitch simulation_;
@@ -403,7 +436,20 @@ class Sonar {
   SonarChartMode chart_mode_;
   SonarSimulatorSettings simulator_;
   uint32_t chart_change_ms_ = 0;  // when the chart record last changed
-  SonarChartRequests chart_requests_;
+};
+
+// Chart images that ride with a ping-done subscription. The pointers do not
+// keep the holders: the subscriber keeps its handles elsewhere.
+class SonarChartImages : public SubscriberContext {
+ public:
+  static constexpr int kImages = 2;
+  bool Holds(const Sonar::ChartHolder* holder) const {
+    for (const Sonar::ChartHolder* held : holders) {
+      if (held && held == holder) return true;
+    }
+    return false;
+  }
+  Sonar::ChartHolder* holders[kImages] = {};
 };
 
 template <class MakeMail>

@@ -5,6 +5,7 @@
 #include "foundation/stream_records.h"
 #include "kernel/mailbox_registry.h"
 #include "services/data_storage.h"
+#include "sonar/chart_store.h"
 #include "sonar/sonar.h"
 
 namespace {
@@ -126,23 +127,10 @@ void Sonar::GetSonarViewKind(uint32_t* kind) {
 
 // ---- the chart ----
 
-uint32_t Sonar::RenderChart(const uint16_t size[2], int16_t zoom_shift, int16_t first_row, uint8_t full,
-                            uint8_t channel_code, const uint32_t* key, ChartHolder** holder) {
-  *holder = nullptr;
-  return 1;
-}
-
-uint32_t Sonar::DrawChartColumns(ChartHolder* holder, int16_t first_row) { return 1; }
-
-uint32_t Sonar::DrawChartRect(Bitmap4* target, const int16_t position[2], const uint16_t size[2], int16_t shift,
-                              ChartHolder* holder, const int16_t source[2]) {
-  return 0;
-}
-
 void Sonar::SetChartScrolling(uint8_t scrolling) {
   MutexGuard guard(mutex_);
   for (int16_t i = 0; i < chart_holder_count_; ++i) {
-    if (chart_holders_[i].full && chart_holders_[i].channel == active_channel_) {
+    if (chart_holders_[i]->IsFull() && chart_holders_[i]->channel == active_channel_) {
       chart_scrolling_ = scrolling;
       return;
     }

@@ -34,7 +34,7 @@ void Sonar::ApplyFeatures(const SonarFeatures& features) {
     dual_ = 0;
     depth_b_.valid = 0;
   }
-  ++chart_requests_.exchange_checks;
+  ExchangeChartImages(active_channel_);
   ApplyDerivedSettings();
 }
 
@@ -85,10 +85,9 @@ void Sonar::ApplyChartSettings(const SonarChartSettings& chart) {
     }
   } else {
     if (chart.upper == 0.0f && chart_.upper == 0.0f) {
-      ++chart_requests_.rescales;
-      chart_requests_.rescale_lower = chart.lower;
+      RescaleCharts(chart_.lower, chart.lower);
     } else {
-      ++chart_requests_.clears;
+      ClearCharts();
       const uint32_t ping = counters_[active_channel_].pings_drawn;
       for (FishDetector& detector : fish_detectors_) detector.DropBefore(ping);
     }
@@ -96,7 +95,7 @@ void Sonar::ApplyChartSettings(const SonarChartSettings& chart) {
     chart_ = chart;
     chart_change_ms_ = SystemClock().NowMs();
     sample_scale_ = (chart_.lower - chart_.upper) * kSampleScalePerFoot;
-    ++chart_requests_.row_scales;
+    SetChartRowScales();
     ApplyDerivedSettings();
   }
   if (!chart_.running) {

@@ -140,6 +140,7 @@ void Sonar::OnProcessPing() {
     hooks.send_ping_record = [&](const SonarChannelPing&, uint8_t gain, uint16_t bottom, uint16_t top) {
       SendPingRecords(channel, gain, bottom, top);
     };
+    hooks.paint_column = [&](const SonarChannelPing&, int32_t, int32_t) { PaintChartColumn(channel); };
     hooks.notify_depth = [&](float depth, uint8_t found) {
       ReportDepth(SonarReading{depth, found}, SonarCodeOfChannel(channel));
     };

@@ -10,6 +10,7 @@
 
 #include "services/event_generator.h"
 #include "services/live_data.h"
+#include "sonar/chart_store.h"
 #include "sonar/sonar_chart_pane_records.h"
 #include "sonar/sonar_fixture.h"
 #include "sonar/sonar_simulator.h"
@@ -57,6 +58,8 @@ TEST_F(LiveDataSonarTest, TheSubscribedHubGetsEachReportOnceAndPublishesIt) {
   sonar().SetSimulatorSettings(1, -1, 1);
   // Each tick: one depth and one temperature report; each drawn ping (the
   // chart's gate passes it) one record and one ping-done mail.
+  ASSERT_EQ(state().ChartHolderCount(), 2) << "the first run's images left the sonar";
+  const int16_t first_column = Live().ChartBitmap(0)->x;
   int drawn = 0;
   for (int tick = 1; tick <= 20; ++tick) {
     const uint32_t drawn_before = state().Counters(1).pings_drawn;
@@ -72,6 +75,7 @@ TEST_F(LiveDataSonarTest, TheSubscribedHubGetsEachReportOnceAndPublishesIt) {
     if (drawn > 0 && tick >= 3) break;
   }
   ASSERT_GT(drawn, 0);
+  EXPECT_EQ(Live().ChartBitmap(0)->x, first_column + drawn) << "a column painted per ping-done mail";
   EXPECT_EQ(last_record_.sample_count, kSonarRawSamples) << "every sample";
   const int32_t position = state().Simulator().Position();
 
@@ -83,6 +87,37 @@ TEST_F(LiveDataSonarTest, TheSubscribedHubGetsEachReportOnceAndPublishesIt) {
   MutexGuard guard(EventGenerator::Instance().TheMutex());
   EXPECT_EQ(Live().Ping(1).sample_count, kSonarRawSamples) << "the 200 kHz channel's slot";
   EXPECT_TRUE(Live().ChartImages());
+}
+
+TEST_F(LiveDataSonarTest, TheSetUpMakesTwoFullChartsThatAViewUnderTheOwnerKeyFinds) {
+  StartTask();
+  SonarFeatures features;
+  sonar().GetFeatures(0, &features);
+  for (uint8_t shown_code : {0, 1}) {
+    features.bytes[1] = shown_code;
+    sonar().SetFeatures(0, features);
+    Live().SubscribeSonar(hub_.Address());
+    ASSERT_EQ(state().ChartHolderCount(), 2);
+    const Sonar::ChartHolder& wide = *Live().ChartBitmap(0);
+    const Sonar::ChartHolder& narrow = *Live().ChartBitmap(1);
+    EXPECT_EQ(wide.width, 480);
+    EXPECT_EQ(wide.height, 480);
+    EXPECT_EQ(wide.channel, 1 - shown_code);
+    EXPECT_EQ(narrow.width, 240);
+    EXPECT_EQ(narrow.height, 480);
+    EXPECT_EQ(narrow.channel, shown_code);
+    EXPECT_TRUE(wide.IsFull() && narrow.IsFull());
+    EXPECT_TRUE(Live().ChartImages()->Holds(&wide) && Live().ChartImages()->Holds(&narrow));
+
+    // A pane's view of the channel shown, under the owner key.
+    const uint16_t size[2] = {479, 480};
+    CountedPtr<Sonar::ChartHolder> view;
+    ASSERT_EQ(sonar().RenderChart(size, 0, -17, 0, shown_code, kChartOwnerKey, &view), 0u);
+    EXPECT_EQ(view->source.get(), &wide);
+  }
+  EXPECT_EQ(Live().ReleaseSharedRefs(), 0u);
+  EXPECT_EQ(state().ChartHolderCount(), 0);
+  EXPECT_EQ(state().PingDoneCount(), 0) << "the hub's entry went with its images";
 }
 
 TEST_F(LiveDataSonarTest, TheSubscriptionFillsBothListsWithTheSonarDeviceOnce) {

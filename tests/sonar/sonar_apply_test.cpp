@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "foundation/settings_stream.h"
+#include "graphics/drawing_context.h"
 #include "services/data_storage.h"
 #include "services/product_identity.h"
 #include "services/water_calibration.h"
+#include "sonar/chart_store.h"
 #include "sonar/sonar_fixture.h"
 #include "ui/group_manager.h"
 
@@ -91,6 +93,13 @@ TEST_F(SonarApplyTest, AChartChangeRescalesClearsOrOnlyRestartsTheSkipping) {
     AddFish(s.Detector(0));
     AddFish(s.Detector(1));
     ASSERT_EQ(s.Detector(1).StoredCount(), 1);
+    // A full chart of channel 1 whose rows hold greys other than the background.
+    const uint16_t size[2] = {2, 8};
+    CountedPtr<Sonar::ChartHolder> holder;
+    ASSERT_EQ(sonar.RenderChart(size, 0, 0, 1, 0, kChartOwnerKey, &holder), 0u);
+    DrawingContext& image = *holder->image;
+    const uint8_t background = image.target().PixelAt(0, 0);
+    for (int row = 0; row < 8; ++row) image.FillRect(0, row, 1, row, static_cast<uint8_t>((background + 1 + row) % 16));
 
     SonarChartSettings chart = s.Chart();
     chart.upper = c.new_upper;
@@ -98,10 +107,14 @@ TEST_F(SonarApplyTest, AChartChangeRescalesClearsOrOnlyRestartsTheSkipping) {
     chart.speed = c.new_speed;
     sonar.SetChartSettings(0, chart);
 
-    const SonarChartRequests requests = sonar.ChartRequests();
-    EXPECT_EQ(requests.rescales, c.rescales) << c.what;
-    EXPECT_EQ(requests.clears, c.clears) << c.what;
-    if (c.rescales) EXPECT_EQ(requests.rescale_lower, c.new_lower) << c.what;
+    bool kept = true;
+    bool blank = true;
+    for (int row = 0; row < 8; ++row) {
+      kept = kept && image.target().PixelAt(1, row) == (background + 1 + row) % 16;
+      blank = blank && image.target().PixelAt(1, row) == background;
+    }
+    EXPECT_EQ(!kept && !blank ? 1u : 0u, c.rescales) << c.what << ": the chart stretched";
+    EXPECT_EQ(blank ? 1u : 0u, c.clears) << c.what << ": the chart cleared";
     EXPECT_EQ(s.Detector(0).StoredCount(), c.fish_kept ? 1 : 0) << c.what << ": fish before ping 30";
     EXPECT_EQ(s.Detector(1).StoredCount(), c.fish_kept ? 1 : 0) << c.what;
     EXPECT_EQ(s.Counters(1).restart_mark, c.restarted ? 40u : 0u) << c.what;
@@ -207,7 +220,6 @@ TEST_F(SonarApplyTest, FeaturesGraylinesNoiseAndColourModeReachTheirParts) {
   EXPECT_EQ(state().Counters(0).restart_mark, 7u);
   EXPECT_EQ(state().Dual(), 1) << "both channels wanted and in force";
   EXPECT_EQ(state().Detector(0).KeelOffset(), 2.5f);
-  EXPECT_EQ(sonar().ChartRequests().exchange_checks, 1u);
 
   SonarNoiseSettings noise;
   noise.surface_clarity = 1;

@@ -71,9 +71,14 @@ class SonarTestAccess {
   ColourRamp& Ramp(int channel) { return s.ramps_[channel]; }
   SonarSimulator& Simulator() { return s.simulator_engine_; }
   void SetCalibrationTrims(void (*read)(uint32_t*, uint32_t*, uint32_t*)) { s.read_calibration_trims_ = read; }
-  // A chart holder, as the chart store will register one.
-  void AddChartHolder(uint8_t full, int16_t channel) {
-    s.chart_holders_[s.chart_holder_count_++] = {full, channel};
+  int16_t ChartHolderCount() { return s.chart_holder_count_; }
+  int16_t PingDoneCount() { return s.ping_done_list_.Count(); }
+  Sonar::ChartHolder* ChartHolderAt(int i) { return s.chart_holders_[i].get(); }
+  // Painting steps of a drawn ping of the channel, on the raw samples as
+  // they stand (taken to be coloured).
+  void PaintChartColumn(int16_t channel) {
+    MutexGuard guard(s.mutex_);
+    s.PaintChartColumn(channel);
   }
 };
 

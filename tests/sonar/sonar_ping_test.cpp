@@ -9,6 +9,7 @@
 
 #include "foundation/heap.h"
 #include "services/data_storage.h"
+#include "sonar/chart_store.h"
 #include "sonar/sonar_fixture.h"
 #include "servers/alarms.h"
 
@@ -184,7 +185,7 @@ TEST_F(SonarPingTest, OffTheSimulatorsRoadADrawnPingReportsTheDepthThenPingDone)
   Recorder depth;
   Recorder done;
   ASSERT_TRUE(sonar().SubscribeDepth(5, depth.Address()));
-  ASSERT_TRUE(sonar().AttachChartBitmaps(6, RefPtr<SubscriberContext>(), done.Address()));
+  ASSERT_TRUE(sonar().AttachChartBitmaps(6, RefPtr<SonarChartImages>(), done.Address()));
   ProcessPing(0);
   EXPECT_EQ(depth.Count() + done.Count(), 0) << "the restart draws nothing";
   ProcessPing(0);

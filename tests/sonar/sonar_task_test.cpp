@@ -10,6 +10,7 @@
 #include "kernel/mailbox_registry.h"
 #include "services/component_registry.h"
 #include "services/data_storage.h"
+#include "sonar/chart_store.h"
 #include "sonar/sonar_fixture.h"
 
 namespace sonar_test {
@@ -85,7 +86,7 @@ TEST_F(SonarTaskTest, StartStoresTheMailboxTakesThePresetDefaultsAndRegisters) {
 
 // ---- subscriptions ----
 
-class Counted : public SubscriberContext {
+class Counted : public SonarChartImages {
  public:
   explicit Counted(int* alive) : alive_(alive) { ++*alive_; }
   ~Counted() override { --*alive_; }
@@ -129,10 +130,10 @@ TEST_F(SonarTaskTest, EachListTakesTwoAndAThirdAfterAnUnsubscribe) {
 TEST_F(SonarTaskTest, ARefusedSubscriptionReleasesItsContext) {
   int alive = 0;
   Recorder a, b, c;
-  EXPECT_TRUE(sonar().AttachChartBitmaps(1, RefPtr<SubscriberContext>(MakeRef<Counted>(&alive)), a.Address()));
-  EXPECT_TRUE(sonar().AttachChartBitmaps(2, RefPtr<SubscriberContext>(MakeRef<Counted>(&alive)), b.Address()));
+  EXPECT_TRUE(sonar().AttachChartBitmaps(1, RefPtr<SonarChartImages>(MakeRef<Counted>(&alive)), a.Address()));
+  EXPECT_TRUE(sonar().AttachChartBitmaps(2, RefPtr<SonarChartImages>(MakeRef<Counted>(&alive)), b.Address()));
   EXPECT_EQ(alive, 2);
-  EXPECT_FALSE(sonar().AttachChartBitmaps(3, RefPtr<SubscriberContext>(MakeRef<Counted>(&alive)), c.Address()));
+  EXPECT_FALSE(sonar().AttachChartBitmaps(3, RefPtr<SonarChartImages>(MakeRef<Counted>(&alive)), c.Address()));
   EXPECT_EQ(alive, 2);
   sonar().UnsubscribePingDone(1, a.Address());
   EXPECT_EQ(alive, 1);
@@ -479,25 +480,19 @@ TEST_F(SonarTaskTest, ViewKindFollowsTheActiveWindowAndTheStoredLayout) {
 
 // ---- the chart and the debug values ----
 
-TEST_F(SonarTaskTest, ChartCallsRefuseUntilTheChartStoreHoldsCharts) {
-  const uint16_t size[2] = {240, 480};
-  const uint32_t key[2] = {0, 1001};
-  Sonar::ChartHolder* holder = reinterpret_cast<Sonar::ChartHolder*>(1);
-  EXPECT_EQ(sonar().RenderChart(size, 0, 0, 1, 0, key, &holder), 1u);
-  EXPECT_EQ(holder, nullptr);
-  EXPECT_EQ(sonar().DrawChartColumns(nullptr, 5), 1u);
-  const int16_t at[2] = {0, 0};
-  EXPECT_EQ(sonar().DrawChartRect(nullptr, at, size, 0, nullptr, at), 0u);
-}
-
 TEST_F(SonarTaskTest, ChartScrollingIsStoredOnlyWithAFullHolderOfTheActiveChannel) {
   sonar().SetChartScrolling(0);
   EXPECT_EQ(state().ChartScrolling(), 1);
-  state().AddChartHolder(0, 1);
-  state().AddChartHolder(1, 0);
+  const uint16_t size[2] = {8, 4};
+  const uint32_t key[2] = {0, 1001};
+  CountedPtr<Sonar::ChartHolder> other, full, view;
+  ASSERT_EQ(sonar().RenderChart(size, 0, 0, 1, 1, key, &other), 0u);  // channel 0
+  ASSERT_EQ(sonar().RenderChart(size, 0, 0, 1, 0, key, &full), 0u);
+  ASSERT_EQ(sonar().RenderChart(size, 1, 0, 0, 0, key, &view), 0u);
+  full = CountedPtr<Sonar::ChartHolder>();  // the view stays, of channel 1
   sonar().SetChartScrolling(0);
   EXPECT_EQ(state().ChartScrolling(), 1) << "a view, and a full holder of the other channel";
-  state().AddChartHolder(1, 1);
+  ASSERT_EQ(sonar().RenderChart(size, 0, 0, 1, 0, key, &full), 0u);
   sonar().SetChartScrolling(0);
   EXPECT_EQ(state().ChartScrolling(), 0);
   uint8_t scrolling = 0;
