@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -53,6 +57,27 @@ TEST(SonarProbeTest, RecordsPrintsEveryRecordAsValuesAndBytes) {
     EXPECT_NE(out.find(line), std::string::npos) << line << "in:\n" << out;
   }
   EXPECT_EQ(out.find("tick at"), std::string::npos) << "no script runs";
+}
+
+std::string FileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The chart pictures: the numbered ones every K pings, the last one after
+// all of them; the chart moves between them.
+TEST(SonarProbeTest, ChartWritesTheViewAsPicturesThatMove) {
+  const std::string base = ::testing::TempDir() + "probe-chart-" + std::to_string(getpid());
+  const std::string out = Probe("", "--pings 40 --every 20 --range 30 --chart " + base + ".png");
+  EXPECT_NE(out.find("chart of 40 pings: " + base + ".png and 2 numbered pictures"), std::string::npos) << out;
+  const std::string last = FileBytes(base + ".png");
+  const std::string first = FileBytes(base + "-0001.png");
+  const std::string second = FileBytes(base + "-0002.png");
+  ASSERT_GT(last.size(), 8u);
+  EXPECT_EQ(last.substr(1, 3), "PNG");
+  EXPECT_EQ(second, last) << "both after 40 pings";
+  EXPECT_NE(first, second) << "20 more columns";
+  for (const char* suffix : {".png", "-0001.png", "-0002.png"}) std::remove((base + suffix).c_str());
 }
 
 }  // namespace

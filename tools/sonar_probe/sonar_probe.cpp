@@ -3,10 +3,18 @@
 // produces.
 //
 //   sonar_probe [--model SF520] [--settings file.dat] [--records] [script]
+//   sonar_probe [--model SF520] [--settings file.dat] --chart FILE.png [--pings N]
+//               [--every K] [--mode M] [--range FEET]
 //
 // --records first prints every stored record of the sonar after its Get
 // (so a missing one is written back with its defaults), as values and as
 // the bytes the store holds; with it, only a named script runs.
+//
+// --chart runs N pings (600) of the simulator's road with the live data
+// hub's two full charts and the full chart pane's view of the channel shown,
+// and writes the view as the pane shows it to FILE.png; --every K also
+// writes FILE-0001.png ... every K pings; --mode picks the colour mode and
+// --range the range setting (the chart from the surface) before the pings.
 //
 // Script lines (a built-in one without a script file; "-" reads standard
 // input; '#' starts a comment):
@@ -20,6 +28,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -32,6 +41,7 @@
 #include "services/data_storage.h"
 #include "services/product_identity.h"
 #include "foundation/settings_stream.h"
+#include "chart_picture.h"
 #include "sonar/sonar.h"
 #include "sonar/sonar_chart_pane_records.h"
 
@@ -126,7 +136,10 @@ struct Probe {
 };
 
 int Usage() {
-  std::fprintf(stderr, "usage: sonar_probe [--model NAME] [--settings FILE] [--records] [SCRIPT | -]\n");
+  std::fprintf(stderr,
+               "usage: sonar_probe [--model NAME] [--settings FILE] [--records] [SCRIPT | -]\n"
+               "       sonar_probe [--model NAME] [--settings FILE] --chart FILE.png [--pings N] [--every K]"
+               " [--mode M] [--range FEET]\n");
   return 2;
 }
 
@@ -231,10 +244,21 @@ int main(int argc, char** argv) {
   std::string settings;
   std::string script_path;
   bool records = false;
+  ChartPictureOptions chart;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--records") {
       records = true;
+    } else if (arg == "--chart" && i + 1 < argc) {
+      chart.file = argv[++i];
+    } else if (arg == "--pings" && i + 1 < argc) {
+      chart.pings = std::atoi(argv[++i]);
+    } else if (arg == "--every" && i + 1 < argc) {
+      chart.every = std::atoi(argv[++i]);
+    } else if (arg == "--mode" && i + 1 < argc) {
+      chart.mode = std::atoi(argv[++i]);
+    } else if (arg == "--range" && i + 1 < argc) {
+      chart.range = std::atof(argv[++i]);
     } else if (arg == "--model" && i + 1 < argc) {
       model = argv[++i];
     } else if (arg == "--settings" && i + 1 < argc) {
@@ -268,6 +292,11 @@ int main(int argc, char** argv) {
   Probe probe;
   probe.sonar.Start(probe.task.Address());
   Sonar& sonar = probe.sonar;
+  if (!chart.file.empty()) {
+    const int status = RunChartPicture(sonar, probe.task, clock, chart);
+    if (temporary) std::remove(settings.c_str());
+    return status;
+  }
   const MailboxAddress to = probe.subscriber.Address();
   sonar.AttachChartBitmaps(1, nullptr, to);
   sonar.SubscribeDepth(2, to);
