@@ -84,8 +84,10 @@ class FlasherPane : public Window {
   // The colour list and ramp of the last drawn dial.
   const uint8_t* ColourList() const { return colours_; }
   const ColourRamp& Ramp() const { return ramp_; }
-  // Whether the last dial drew its ring (the ping matched the chart).
+  // Whether the last dial drew its ring (the ping matched the chart), and
+  // what its colour list was filled from.
   bool RingDrawn() const { return ring_drawn_; }
+  const FlasherRingInput& RingInput() const { return ring_input_; }
   const OverlayBoxArray& Boxes() const { return boxes_; }
 
   // The digits of a depth in the middle of the dial.
@@ -147,6 +149,7 @@ class FlasherPane : public Window {
   uint8_t samples_[kFlasherSamples] = {};
   uint8_t colours_[kFlasherColourCount] = {};
   bool ring_drawn_ = false;
+  FlasherRingInput ring_input_;
 };
 
 RefPtr<Window> MakeFlasherPane(const PageArguments& arguments);

@@ -78,18 +78,21 @@ void FlasherPane::Draw() {
   depth_valid_ = value.valid;
   DrawFrame(1, -1);
   if (!port) return;
+  // The port is shared: the colours and fonts set here go with the draw.
+  port->SaveState();
   const uint8_t two = GetProductSonarFrequencies() > 1 ? 1 : 0;
   if (id != kDualPane) {
     DrawFlasherFrame(Rect{x, y, right, bottom}, FrameBoxes::kAll, two, features_.bytes[1], 0);
-    return;
+  } else {
+    const int16_t x0 = static_cast<int16_t>(x + (w >> 1));
+    DrawFlasherFrame(Rect{x, y, static_cast<int16_t>(x0 - 2), bottom}, FrameBoxes::kAll, two, 1, 1);
+    DrawFlasherFrame(Rect{x0, y, right, bottom}, FrameBoxes::kDepthOnly, two, 0, 1);
+    Rect whole{x, y, right, bottom};
+    port->SetClipRect(&whole);
+    port->SetColour(kSlotPen, kDividerColour);
+    port->DrawLine(x0 - 1, y + (title.IsEmpty() ? 0 : kTitleBarRows), x0 - 1, bottom, kLinePlain, true, false);
   }
-  const int16_t x0 = static_cast<int16_t>(x + (w >> 1));
-  DrawFlasherFrame(Rect{x, y, static_cast<int16_t>(x0 - 2), bottom}, FrameBoxes::kAll, two, 1, 1);
-  DrawFlasherFrame(Rect{x0, y, right, bottom}, FrameBoxes::kDepthOnly, two, 0, 1);
-  Rect whole{x, y, right, bottom};
-  port->SetClipRect(&whole);
-  port->SetColour(kSlotPen, kDividerColour);
-  port->DrawLine(x0 - 1, y + (title.IsEmpty() ? 0 : kTitleBarRows), x0 - 1, bottom, kLinePlain, true, false);
+  port->RestoreState();
 }
 
 void FlasherPane::DrawFlasherFrame(const Rect& frame, FrameBoxes boxes, uint8_t label, uint8_t frequency,
@@ -145,7 +148,7 @@ void FlasherPane::DrawFlasherDial(const Rect&, int32_t cx, int32_t cy, uint8_t f
     // The bottom zoom's window, from the depth (display units, with the keel
     // offset) to the samples' feet below the surface.
     const double f = depth_factor_;
-    FlasherRingInput input;
+    FlasherRingInput& input = ring_input_;
     input.samples = samples_;
     input.count = kFlasherSamples;
     input.layout = RingLayout();
@@ -208,8 +211,9 @@ void FlasherPane::DrawLabel(int32_t cx, int32_t cy, int32_t step, const String& 
 
 void FlasherPane::DrawFlasherScale(const Rect& frame, int32_t cx, int32_t cy, uint8_t label, uint8_t frequency) {
   GraphicsPort& out = *port;
+  // Light labels with a dark outline, which shows them on the ring's greys.
   out.SetColour(kSlotText, kLabelColour);
-  out.SetColour(kSlotHalo, kDialColour);
+  out.SetColour(kSlotHalo, kMarkColour);
   const int lang = static_cast<int>(language);
   if (DialFits() && span_ > 0.0f) {
     out.SetColour(kSlotPen, kMarkColour);

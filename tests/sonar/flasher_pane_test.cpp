@@ -15,10 +15,12 @@
 #include "graphics/builtin_images.h"
 #include "graphics/display_api.h"
 #include "graphics/text_api.h"
+#include "graphics/sheet_fixture.h"
 #include "nmea/data/overlay_lists.h"
 #include "services/data_storage.h"
 #include "services/event_generator.h"
 #include "services/live_data.h"
+#include "services/water_calibration.h"
 #include "services/product_identity.h"
 #include "sonar/channel_sensitivity.h"
 #include "sonar/sonar_fixture.h"
@@ -27,6 +29,7 @@
 #include "ui/group_manager_mails.h"
 #include "ui/menu_server.h"
 #include "ui/sonar_layout.h"
+#include "widgets/standard_colours.h"
 
 namespace sonar_test {
 namespace {
@@ -44,8 +47,11 @@ class FlasherPaneTest : public SonarFixture {
     EXPECT_EQ(CreateSurface(&size, 1, &kind, &surface_), 0);
     port_ = MakeRef<GraphicsPort>();
     port_->Attach(&surface_);
+    SetStandardColours(*port_);  // as GroupManager sets the shared port up
     changed_items.clear();
     DataStorage::SetChangeObserver(&RecordChange);
+    // The hub's lists hold the sonar's device, so that depths can be given.
+    Live().SubscribeSonar(hub_.Address());
   }
   ~FlasherPaneTest() override { DataStorage::SetChangeObserver(nullptr); }
 
@@ -88,6 +94,7 @@ class FlasherPaneTest : public SonarFixture {
   SurfaceHandle surface_;
   RefPtr<GraphicsPort> port_;
   Mutex mutex_;
+  Recorder hub_;
 };
 
 TEST_F(FlasherPaneTest, GeometryFollowsThePaneSize) {
@@ -484,6 +491,128 @@ TEST_F(FlasherPaneTest, APaneTooSmallForTheDialDrawsItsFrameAndTexts) {
   GiveDepth(50.0);
   pane->Draw();
   EXPECT_FALSE(pane->RingDrawn());
+}
+
+
+// The simulator's road with the hub: every mail of the hub's mailbox goes to
+// EventGenerator's dispatcher, as its task would hand it on.
+class FlasherRoadTest : public FlasherPaneTest {
+ protected:
+  // Ticks until `pings` ping records reached the hub.
+  void RunPings(int pings) {
+    StartTask();
+    Live().SubscribeSonar(hub_.Address());
+    sonar().SetSimulatorSettings(1, -1, 1);
+    int seen = 0;
+    for (int tick = 0; seen < pings && tick < 4 * pings; ++tick) {
+      TickAndPump();
+      clock_.Advance(50);
+      for (const RefPtr<Mail>& mail : hub_.Take()) {
+        seen += mail->message_id == kSonarPingRecord;
+        EventGenerator::Instance().Dispatch(mail);
+      }
+    }
+    ASSERT_EQ(seen, pings);
+  }
+
+  const Bitmap4& Frame() { return surface_->target(); }
+};
+
+TEST_F(FlasherRoadTest, GoldenFrames) {
+  RefPtr<FlasherPane> pane = Open(FlasherPane::kSinglePane);
+  RunPings(300);
+  // The automatic range moved the chart to the simulated depth's range: the
+  // event of that change (its mail goes to EventGenerator's task).
+  pane->NotifyDeviceDatabase(8);
+  pane->HandleEvent(kEventDrawActive, 0, 0);
+  ASSERT_TRUE(pane->RingDrawn());
+  graphics_test::ExpectFrame(Frame(), "flasher_layout0", 0xe32eb11982c3ba37ull);
+  RefPtr<FlasherPane> russian = Open(FlasherPane::kSinglePane, 0, 0, 480, 480, kRussian);
+  russian->HandleEvent(kEventDrawActive, 0, 0);
+  graphics_test::ExpectFrame(Frame(), "flasher_layout0_russian", 0x1932efdcb443d369ull);
+  Store(kFlasherSettingsItem, 0, {0x00, 0x00, 0x70, 0x42, 0x01, 0x00});
+  pane->OnActivate();
+  pane->HandleEvent(kEventDrawActive, 0, 0);
+  graphics_test::ExpectFrame(Frame(), "flasher_layout1", 0xa8e481c8f5054355ull);
+  russian->OnActivate();
+  russian->HandleEvent(kEventDrawActive, 0, 0);
+  graphics_test::ExpectFrame(Frame(), "flasher_layout1_russian", 0xea7c28318ff4230bull);
+  Store(kFlasherSettingsItem, 0, {0x00, 0x00, 0x70, 0x42, 0x00, 0x00});
+  RefPtr<FlasherPane> dual = Open(FlasherPane::kDualPane);
+  dual->HandleEvent(kEventDrawActive, 0, 0);
+  graphics_test::ExpectFrame(Frame(), "flasher_dual", 0x13fe37fe4e041ef5ull);
+  for (RefPtr<FlasherPane>* p : {&pane, &russian, &dual}) (*p)->Close();
+}
+
+
+TEST_F(FlasherPaneTest, InMetresTheBottomZoomRunsFromOneMetreBelowTheBottomToSixAbove) {
+  UnitSettings units;
+  LoadUnitSettings(&units);
+  units.depth = 2;
+  SaveUnitSettings(&units);
+  Store(kFlasherSettingsItem, 0, {0x00, 0x00, 0x70, 0x42, 0x01, 0x00});
+  RefPtr<FlasherPane> pane = Open(FlasherPane::kSinglePane);
+  GiveDepth(50.0);
+  Live().OnPingRecord(DefaultRangePing());
+  pane->Draw();
+  ASSERT_TRUE(pane->RingDrawn());
+  const double metres = 50.0 * 0.3048;
+  EXPECT_NEAR(pane->RingInput().zoom_first, (metres + 1.0) / 0.3048, 1e-3);
+  EXPECT_NEAR(pane->RingInput().zoom_last, (metres - 6.0) / 0.3048, 1e-3);
+  EXPECT_NEAR(pane->ScaleBottom(), 100.0 * 0.3048, 1e-3) << "the scale counts metres";
+}
+
+TEST_F(FlasherPaneTest, TheKeelOffsetMovesTheScaleAndNamesItselfInTheTitle) {
+  struct Case {
+    float keel;
+    const char* title;
+  } const cases[] = {{2.0f, "Flasher (K+2.0)"}, {-1.5f, "Flasher (K-1.5)"}, {0.0f, "Flasher"}};
+  for (const Case& c : cases) {
+    WaterCalibration calibration;
+    calibration.keel_offset = c.keel;
+    Live().SetWaterCalibration(calibration);
+    RefPtr<FlasherPane> pane = Open(FlasherPane::kSinglePane);
+    EXPECT_TRUE(pane->title == c.title) << c.title;
+    EXPECT_FLOAT_EQ(pane->ScaleTop(), c.keel);
+    pane->Close();
+  }
+}
+
+TEST_F(FlasherPaneTest, ADepthRangeChangeReloadsTheScale) {
+  RefPtr<FlasherPane> pane = Open(FlasherPane::kSinglePane);
+  SonarChartSettings chart;
+  sonar().GetChartSettings(0, &chart);
+  chart.lower = 64.42953f;  // a 60 ft range
+  sonar().SetChartSettings(0, chart);
+  EXPECT_NEAR(pane->ScaleBottom(), 100.0f, 1e-3);
+  pane->NotifyDeviceDatabase(1);
+  EXPECT_NEAR(pane->ScaleBottom(), 100.0f, 1e-3) << "the blink changes nothing";
+  pane->NotifyDeviceDatabase(8);
+  EXPECT_NEAR(pane->ScaleBottom(), 60.0f, 1e-3);
+  pane->Close();
+}
+
+TEST_F(FlasherPaneTest, AnInvalidDepthBlinksInTheMiddle) {
+  RefPtr<FlasherPane> pane = Open(FlasherPane::kSinglePane);
+  const Bitmap4& frame = surface_->target();
+  auto greys_in_middle = [&] {
+    std::set<int> greys;
+    for (int y = 242 - 20; y <= 242 + 20; ++y) {
+      for (int x = 240 - 60; x <= 240 + 60; ++x) greys.insert(frame.PixelAt(x, y));
+    }
+    return greys.size();
+  };
+  for (int phase : {1, 0, 1}) {
+    if (EventGenerator::Instance().BlinkPhase() != phase) EventGenerator::Instance().ToggleBlink();
+    pane->Draw();
+    if (phase) EXPECT_GT(greys_in_middle(), 1u) << "the digits show";
+    else EXPECT_EQ(greys_in_middle(), 1u) << "only the centre disc";
+  }
+  GiveDepth(12.0);
+  if (EventGenerator::Instance().BlinkPhase() != 0) EventGenerator::Instance().ToggleBlink();
+  pane->Draw();
+  EXPECT_GT(greys_in_middle(), 1u) << "a valid depth stays";
+  pane->Close();
 }
 
 }  // namespace
