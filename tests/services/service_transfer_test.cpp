@@ -470,7 +470,9 @@ TEST(ServiceProgressScreen, TheBarEndsAtTheChunksBeforeTheLast) {
     DrawServiceProgressScreen(port, c.bytes);
     const Bitmap4& frame = screen->target();
     for (int x = 48; x <= c.last_filled; ++x) ASSERT_EQ(frame.PixelAt(x, 400), 0) << c.bytes << " at " << x;
-    if (c.last_filled < 431) EXPECT_EQ(frame.PixelAt(c.last_filled + 1, 400), 15) << c.bytes;
+    if (c.last_filled < 431) {
+      EXPECT_EQ(frame.PixelAt(c.last_filled + 1, 400), 15) << c.bytes;
+    }
   }
 }
 

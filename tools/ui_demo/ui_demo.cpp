@@ -272,7 +272,7 @@ void AddDemoPageRows() {
 }
 
 int main(int argc, char** argv) {
-  if (argc > 1 && std::string(argv[1]) == "--window") return RunWindowMode(argv[0]);
+  if (argc > 1 && std::string(argv[1]) == "--window") RunWindowMode(argv[0]);
   Demo demo;
   demo.folder = argc > 1 ? argv[1] : ".";
   RegisterBuiltinImages();

@@ -11,5 +11,5 @@ inline constexpr uint32_t kDemoPopupKey[2] = {1, 901};
 void AddDemoPageRows();
 
 // The firmware in the emulator window with the demo page shown by
-// GroupManager; returns when the program is to end.
-int RunWindowMode(const char* program);
+// GroupManager, until the program is to end.
+[[noreturn]] void RunWindowMode(const char* program);

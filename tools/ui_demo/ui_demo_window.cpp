@@ -17,29 +17,20 @@
 // firmware inside the kernel's interrupt bracket, as the shell's calls do.
 
 #include <chrono>
-#include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <thread>
 
-#include "build_settings.h"
+#include "app/emulator_window.h"
 #include "kernel/task.h"
-#include "platform/lcd_panel.h"
-#include "platform/shell.h"
-#include "platform/shell_link.h"
 #include "servers/alarms.h"
 #include "services/component_registry.h"
 #include "services/data_storage.h"
-#include "services/product_identity.h"
 #include "services/start_up.h"
-#include "services/system_files.h"
 #include "ui/group_manager.h"
 #include "ui/group_manager_proxy.h"
-#include "ui/key_server.h"
 #include "ui_demo.h"
-#include "widgets/widget_sheet.h"
 
 namespace {
 
@@ -47,8 +38,6 @@ namespace {
 constexpr uint32_t kMode = 9;
 constexpr uint32_t kPage = 9;
 
-void OnStopSignal(int) { shell::RequestStop(); }
-void PostPowerOff() { GroupManagerProxy().PowerOff(); }
 
 // Runs `step` with the firmware's tasks standing still.
 bool InBracket(const std::function<bool()>& step) {
@@ -179,29 +168,10 @@ void DriveDemo() {
 
 }  // namespace
 
-int RunWindowMode(const char* program) {
-  std::signal(SIGINT, &OnStopSignal);
-  std::signal(SIGTERM, &OnStopSignal);
+void RunWindowMode(const char* program) {
+  StopOnSignals();
   AddDemoPageRows();
   AlarmList::SetEnabled(0);
   SystemStart(program, std::filesystem::current_path().string());
-  shell::SetFirmwareLink({[](int32_t code) { KeyServer::KeyDown(static_cast<uint32_t>(code)); },
-                          [](int32_t code) { KeyServer::KeyUp(static_cast<uint32_t>(code)); }, &PostPowerOff,
-                          nullptr});
-  shell::ShellOptions options;
-  options.product_type = GetProductType();
-  options.base_name = GetExeBaseName();
-  options.ini_path = SystemFiles().shell_settings;
-  const int row = FindProductRow(options.base_name);
-  options.logo_text = row >= 0 ? build_settings::kProductTable[row].name : "";
-  lcd::CreateFrameBuffer();
-  Kernel::EnterInterrupt();
-  PresentStartCard();
-  Kernel::LeaveInterrupt();
-  std::thread(&DriveDemo).detach();
-  const int result = shell::ShellMain(options);
-  std::printf("stopped\n");
-  std::fflush(stdout);
-  // Task threads still run: end without destroying static objects.
-  std::_Exit(result);
+  RunEmulatorWindow([] { std::thread(&DriveDemo).detach(); });
 }
