@@ -1,5 +1,6 @@
 #include "ui/page_factory.h"
 
+#include "pages/devices/n2k_alarms_page.h"
 #include "pages/page_standins.h"
 #include "pages/sequence_page_standins.h"
 #include "pages/test_sequencer.h"
@@ -54,7 +55,7 @@ constexpr PageClassRow kSystemRows[] = {
     Single(1, 46),                 // bus configuration
     Single(1, 47),                 // fuel management
     Single(1, 48, nullptr, true),  // device calibration
-    Single(1, 49),                 // NMEA 2000 alarms
+    Single(1, 49, &MakeN2kAlarmsPage),  // NMEA 2000 alarms
     Single(1, 1000),               // units of measure
     Single(1, 1001),               // sonar features
     Single(1, 1002),               // chart data shown
