@@ -56,6 +56,9 @@ inline constexpr uint16_t kSerialLoopbackPattern = 0x6B1D;
 inline constexpr uint32_t kKeySequenceEnd = 19;
 inline constexpr uint32_t kHiddenPageKeys1[15] = {2, 3, 3, 2, 0, 1, 10, 9, 10, 2, 0, 3, 1, 9, kKeySequenceEnd};
 inline constexpr uint32_t kHiddenPageKeys2[6] = {10, 10, 9, 0, 3, kKeySequenceEnd};
+// The three keys (ZIN 10, ZOUT 9) typed in the PAGES popup that open
+// "Sonar Debug" in its place. Never logged.
+inline constexpr uint32_t kPagesPopupHiddenKeys[3] = {10, 9, 9};
 
 // What one of the maker's own bus products is to the unit. The decoder gives
 // a device that sends a role's data the product code of that role's row.

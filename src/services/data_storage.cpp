@@ -284,6 +284,12 @@ int32_t DataStorage::AddWindow(const uint32_t* group, const uint32_t* page, cons
   return Locked([&](SettingsStore& store) { return store.Layout().AddWindow(Number(group), Number(page), window, index); });
 }
 
+int32_t DataStorage::ReplaceWindows(const uint32_t* group, const uint32_t* page, const LayoutWindow* windows,
+                                    uint16_t count) {
+  return Locked(
+      [&](SettingsStore& store) { return store.Layout().ReplaceWindows(Number(group), Number(page), windows, count); });
+}
+
 int32_t DataStorage::MarkPageChanged(const uint32_t*, const uint32_t*) { return 0; }
 
 // ---- the settings file ----

@@ -19,6 +19,7 @@
 #include "foundation/settings_stream.h"
 #include "foundation/string.h"
 #include "kernel/event_flags.h"
+#include "services/layout_table.h"
 
 class DataStorage {
  public:
@@ -106,6 +107,11 @@ class DataStorage {
   static int32_t AddWindow(const uint32_t* group, const uint32_t* page, const uint32_t key[2],
                            const uint16_t position[2], const uint16_t size[2], const uint32_t options[4],
                            uint16_t* index);
+  // Rewrites the page's `count` windows in place, keeping the page's name,
+  // value, active window and place: 0; 2 when the page is absent or has
+  // another number of windows (nothing changed).
+  static int32_t ReplaceWindows(const uint32_t* group, const uint32_t* page, const LayoutWindow* windows,
+                                uint16_t count);
   // Called after a page's windows were rewritten: 0, no effect.
   static int32_t MarkPageChanged(const uint32_t* group, const uint32_t* page);
 

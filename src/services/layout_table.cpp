@@ -227,3 +227,10 @@ int32_t LayoutTable::AddWindow(uint32_t group, uint32_t page, const LayoutWindow
   found->windows[found->window_count++] = window;
   return 0;
 }
+
+int32_t LayoutTable::ReplaceWindows(uint32_t group, uint32_t page, const LayoutWindow* windows, uint16_t count) {
+  Page* found = FindPage(group, page);
+  if (!found || !windows || found->window_count != static_cast<int16_t>(count)) return 2;
+  for (uint16_t i = 0; i < count; ++i) found->windows[i] = windows[i];
+  return 0;
+}

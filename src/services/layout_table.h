@@ -90,6 +90,12 @@ class LayoutTable {
   // 3 group outside 0..14; 4 page outside 0..19; 2 refused; 5 the page has
   // 30 windows already (*index 0 whenever the result is not 0).
   int32_t AddWindow(uint32_t group, uint32_t page, const LayoutWindow& window, uint16_t* index);
+  // Rewrites every window of a page in place (key, position, size and
+  // options), keeping its count, order, active window, name, value and
+  // place: 0; 2 when the page is absent or holds other than `count`
+  // windows, and then nothing changes. It adds no record, so the used-bytes
+  // ceiling never refuses it.
+  int32_t ReplaceWindows(uint32_t group, uint32_t page, const LayoutWindow* windows, uint16_t count);
 
  private:
   struct Page {

@@ -51,16 +51,36 @@ bool GroupManagerWindowSlot::HasWindow() const { return handle && handle->window
 
 // ---- object ----
 
+namespace {
+
+GroupManager* g_running = nullptr;
+
+}  // namespace
+
+// The unit's manager does not take the place of one that a test made before
+// it was first asked for.
 GroupManager& GroupManager::Instance() {
-  static GroupManager manager;
-  return manager;
+  static GroupManager* const manager = [] {
+    GroupManager* before = g_running;
+    static GroupManager unit;
+    if (before) g_running = before;
+    return &unit;
+  }();
+  return *manager;
 }
 
-GroupManager::GroupManager() { DebugTrace::SetBuildFlag(g_build_flag); }
+GroupManager& GroupManager::Running() { return g_running ? *g_running : Instance(); }
+
+GroupManager::GroupManager() {
+  DebugTrace::SetBuildFlag(g_build_flag);
+  running_before_ = g_running;
+  g_running = this;
+}
 
 // Releases the banner, its text, the queue, the port, then the popups and
 // the base windows.
 GroupManager::~GroupManager() {
+  if (g_running == this) g_running = running_before_;
   progress_bar_ = nullptr;
   progress_text_ = String();
   queue_.Clear();

@@ -112,6 +112,10 @@ class GroupManager {
 
   // The unit's one GroupManager, which the task runs.
   static GroupManager& Instance();
+  // The manager the windows ask for its state (the panes it counts, the page
+  // on show): the one made last that still exists (a test makes its own),
+  // else the unit's.
+  static GroupManager& Running();
 
   GroupManager();
   virtual ~GroupManager();
@@ -275,6 +279,9 @@ class GroupManager {
   uint32_t RepeatPeriod() const { return repeat_period_; }
   // Frames drawn (tests count them; the unit never reads it).
   uint32_t FramesDrawn() const { return frames_drawn_; }
+  // The page of the last `ShowPage`: its stored group and page.
+  uint32_t CurrentMode() const { return current_mode_; }
+  uint32_t CurrentWindow() const { return current_window_; }
   void SetCurrent(uint32_t mode, uint32_t window) {
     current_mode_ = mode;
     current_window_ = window;
@@ -302,6 +309,7 @@ class GroupManager {
   bool SelectingWithoutPopups() const { return selecting_ && popup_count_ == 0; }
   bool AnyKeyHeld() const;
 
+  GroupManager* running_before_ = nullptr;  // `Running` again once this one goes
   MailboxAddress own_{0xFFFF, 0};
   uint8_t started_ = 0;
   uint32_t language_ = 0;

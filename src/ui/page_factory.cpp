@@ -7,6 +7,7 @@
 #include "sonar/flasher_pane.h"
 #include "sonar/sonar_pane_standins.h"
 #include "servers/alarm_popup.h"
+#include "ui/pages_popup.h"
 #include "ui/sonar_layout.h"
 #include "ui/window.h"
 
@@ -42,7 +43,7 @@ constexpr PageClassRow kSystemRows[] = {
     Single(0, 1007, &MakeTempGraphStandIn),        // temperature graph
     Range(0, 2000, 2003, &MakeGaugeStandIn, true),  // gauge panes
     Single(1, 0),                  // menu page
-    Single(1, 1),                  // PAGES popup
+    Single(1, 1, &MakePagesPopup),  // PAGES popup
     Single(1, 5),                  // screen
     Single(1, 6),                  // sounds
     Single(1, 7),                  // system information

@@ -212,11 +212,21 @@ class Window : public CountedObject {
   // Clears chart 0's zone-alarm-adjusting flag, closes every menu and popup.
   void ClearChartOptionAndCloseAll();
 
-  // Window-split resize mode (the stored layout's border between the page's
-  // two windows).
+  // Window-split resize mode (the stored layout's border between the two
+  // windows of the page on show). Whether the page offers it: not for a
+  // full-screen window; else when the page has two windows.
   bool CanAdjustSplit();
+  // Moves the border by `delta` pixels, keeping each side at least `minimum`
+  // wide, stores the page and asks GroupManager to show it again (mail 1).
+  // Arrows of the other axis (`horizontal_keys` 1: LEFT and RIGHT) turn a
+  // pair of gauge windows into the other arrangement first. False when
+  // nothing moved (the caller beeps).
   bool AdjustSplit(int16_t delta, int16_t minimum, uint8_t horizontal_keys);
+  // The arrows at the pane's border, while it is active and the blink phase
+  // is on.
   void DrawSplitArrows(uint8_t blink_phase);
+  // One arrow head pointing up, turned by `angle` degrees around `point`.
+  void DrawArrowHead(Point point, int16_t angle);
 
   // One key of a message box's key sequence; a whole sequence opens its
   // page (GroupManager mail 2 {1, page}).

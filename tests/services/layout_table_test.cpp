@@ -198,4 +198,35 @@ TEST_F(LayoutTableTest, TheCeilingRefusesNewRecordsButKeepsAGroupMadeOnTheWay) {
   EXPECT_EQ(value, LayoutTable::kNoValue);
 }
 
+TEST_F(LayoutTableTest, ReplacingWindowsKeepsThePageAndNeedsTheSameCount) {
+  uint16_t index = 0;
+  for (uint32_t id : {1000u, 1001u}) ASSERT_EQ(layout.AddWindow(2, 7, Window(id), &index), 0);
+  ASSERT_EQ(layout.AddWindow(2, 3, Window(500), &index), 0);
+  ASSERT_EQ(layout.SetPage(2, 7, String("Split"), 33), 0);
+  ASSERT_EQ(layout.SetActiveWindow(2, 7, 1), 0);
+  // At the ceiling nothing can be added, but a rewrite adds nothing.
+  used = LayoutTable::kUsedBytesCeiling;
+  LayoutWindow moved[2] = {Window(3002), Window(3003)};
+  moved[1].x = 235;
+  moved[1].w = 245;
+  EXPECT_EQ(layout.ReplaceWindows(2, 7, moved, 1), 2) << "another count";
+  EXPECT_EQ(layout.ReplaceWindows(2, 8, moved, 2), 2) << "an absent page";
+  EXPECT_EQ(WindowIds(2, 7), (std::vector<uint32_t>{1000, 1001}));
+  ASSERT_EQ(layout.ReplaceWindows(2, 7, moved, 2), 0);
+  EXPECT_EQ(used, LayoutTable::kUsedBytesCeiling);
+  EXPECT_EQ(WindowIds(2, 7), (std::vector<uint32_t>{3002, 3003}));
+  LayoutWindow second;
+  ASSERT_EQ(layout.GetWindow(2, 7, 1, &second), 0);
+  EXPECT_EQ(second.x, 235);
+  EXPECT_EQ(second.w, 245);
+  String name;
+  uint16_t value = 0, active = 0;
+  ASSERT_EQ(layout.GetPage(2, 7, &name, &value), 0);
+  EXPECT_EQ(name, String("Split"));
+  EXPECT_EQ(value, 33);
+  ASSERT_EQ(layout.GetActiveWindow(2, 7, &active), 0);
+  EXPECT_EQ(active, 1);
+  EXPECT_EQ(Pages(2), (std::vector<uint32_t>{3, 7}));
+}
+
 }  // namespace

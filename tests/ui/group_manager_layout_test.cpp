@@ -331,7 +331,11 @@ TEST_F(LayoutBootTest, StartWindowSelectMovesTheFocusAndStoresItOnEnter) {
   MenuServer::RegisterWindow(stale, 1);
   EXPECT_TRUE(gm_.SelectionEvent(kEventRightPress));
   EXPECT_EQ(gm_.ActiveIndex(), 1);
-  EXPECT_EQ(MenuServer::RegisteredCount(), 0) << "Restart cleared the rows";
+  // Restart cleared the rows; the pane now active offers the resize row.
+  ASSERT_EQ(MenuServer::RegisteredCount(), 1);
+  RefPtr<MenuEntry> row;
+  MenuServer::NextEntry(&row, nullptr);
+  EXPECT_EQ(row->id, 12u);
   EXPECT_EQ(StoredActive(kCustomGauges), 0) << "not stored before ENT";
 
   // A popup opened meanwhile gets the events.

@@ -12,6 +12,10 @@ std::string KeyText(uint32_t group, uint32_t id) { return "{" + std::to_string(g
 std::string Describe(const Mail& mail) {
   std::string text = std::to_string(mail.message_id);
   switch (mail.message_id) {
+    case kGroupManagerShowPage: {
+      const auto& show = static_cast<const ShowPageMail&>(mail);
+      return text + " " + KeyText(show.mode, show.window);
+    }
     case kGroupManagerOpenPopup:
     case kGroupManagerClosePopup: {
       const auto& key = static_cast<const PageKeyMail&>(mail);

@@ -4,7 +4,7 @@
 // mails are read back as short texts, and `TestWindow`, a window that
 // records the calls of its slots.
 //
-// Mail texts: the id, then the payload, e.g. "2 {1, 1010}", "13",
+// Mail texts: the id, then the payload, e.g. "1 {2, 7}", "2 {1, 1010}", "13",
 // "15 {1, 3} key 0 on 200", "23 #4 level 2", "11 level 2",
 // "4 {1, 3} #0 opaque 0 uses 1".
 

@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "build_settings.h"
+#include "graphics/sheet_fixture.h"
+#include "services/data_storage.h"
+#include "services/event_generator.h"
+#include "ui/group_manager.h"
 #include "ui/menu_server.h"
 #include "ui/resize_mode.h"
-#include "ui/split_resize_standin.h"
 #include "ui/window_fixture.h"
 #include "widgets/check_box.h"
 #include "widgets/drop_down.h"
@@ -41,7 +45,6 @@ class KeysTest : public ::testing::Test {
  protected:
   void SetUp() override {
     resizeMode = 0;
-    SplitResizeStandIn::Calls().Clear();
     MenuServer::ClearStack();
     MenuServer::ClearRegistered();
   }
@@ -73,7 +76,33 @@ class KeysTest : public ::testing::Test {
 
   Strings Mails() { return bench_.mails.Take(); }
 
+  // Page {2, 9} on show, stored as two windows of the classes `a` and `b`
+  // side by side with the border at x 240.
+  void ShowSplitPage(uint32_t a, uint32_t b) {
+    DataStorage::DeletePage(&kSplitGroup, &kSplitPage);
+    const uint32_t options[4] = {0, 0, 79, 0};
+    const uint16_t size[2] = {240, 480};
+    uint16_t index = 0;
+    const uint32_t ids[2] = {a, b};
+    for (uint16_t i = 0; i < 2; ++i) {
+      const uint32_t key[2] = {0, ids[i]};
+      const uint16_t position[2] = {static_cast<uint16_t>(240 * i), 0};
+      DataStorage::AddWindow(&kSplitGroup, &kSplitPage, key, position, size, options, &index);
+    }
+    manager_.SetCurrent(kSplitGroup, kSplitPage);
+  }
+  std::string StoredWindow(int16_t index) const {
+    uint32_t key[2], options[4];
+    uint16_t position[2], size[2];
+    DataStorage::GetWindow(&kSplitGroup, &kSplitPage, index, key, position, size, options);
+    return std::to_string(position[0]) + "," + std::to_string(position[1]) + " " + std::to_string(size[0]) + "x" +
+           std::to_string(size[1]);
+  }
+
+  static constexpr uint32_t kSplitGroup = 2;
+  static constexpr uint32_t kSplitPage = 9;
   WindowBench bench_;
+  GroupManager manager_;  // the page on show
 };
 
 TEST_F(KeysTest, DrawEventsSetTheFlagsAndRefresh) {
@@ -119,12 +148,13 @@ TEST_F(KeysTest, HideIgnoredEventsAndSettingsChanges) {
 }
 
 TEST_F(KeysTest, AnnouncedWindowOffersTheResizeRowOnlyWhenTheSplitCanMove) {
-  RefPtr<TestWindow> window = Make({0, 1000});
-  window->HandleEvent(kEventAnnounceActive, 0, 0);
-  EXPECT_EQ(window->TakeCalls(), Strings{"become active"});
-  EXPECT_EQ(MenuServer::RegisteredCount(), 0);
-  SplitResizeStandIn::Calls().can_adjust = true;
-  window->HandleEvent(kEventAnnounceActive, 0, 0);
+  ShowSplitPage(1000, 1001);
+  RefPtr<TestWindow> full = Make({0, 1000});
+  full->HandleEvent(kEventAnnounceActive, 0, 0);
+  EXPECT_EQ(full->TakeCalls(), Strings{"become active"});
+  EXPECT_EQ(MenuServer::RegisteredCount(), 0) << "a full-screen pane";
+  RefPtr<TestWindow> half = bench_.Make({0, 1001}, 240, 0, 240, 480);
+  half->HandleEvent(kEventAnnounceActive, 0, 0);
   ASSERT_EQ(MenuServer::RegisteredCount(), 1);
   RefPtr<MenuEntry> row;
   MenuServer::NextEntry(&row, nullptr);
@@ -386,30 +416,43 @@ TEST_F(KeysTest, ZoomBeepsOncePerPressAndTheSpareKeysBeepOnTheirEdge) {
 }
 
 TEST_F(KeysTest, ResizeModeTurnsArrowsIntoBorderMoves) {
-  RefPtr<TestWindow> pane = Make({0, 1000});
-  resizeMode = 1;
-  Tap(*pane, kEventUpPress);
-  Tap(*pane, kEventDownPress);
-  Tap(*pane, kEventLeftPress);
-  Tap(*pane, kEventRightPress);
-  const std::vector<SplitResizeStandIn::Move>& moves = SplitResizeStandIn::Calls().moves;
-  ASSERT_EQ(moves.size(), 4u);
-  const int16_t deltas[4] = {-5, 5, -5, 5};
-  for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(moves[i].delta, deltas[i]);
-    EXPECT_EQ(moves[i].minimum, 120);
-    EXPECT_EQ(moves[i].horizontal_keys, i >= 2 ? 1 : 0);
+  // Two gauge windows side by side: UP and DOWN move a border across (the
+  // pair turned first), LEFT and RIGHT the border between them, by 5.
+  struct Case {
+    uint32_t key;
+    std::string first, second;
+  };
+  const Case cases[] = {
+      {kEventUpPress, "0,0 480x235", "0,235 480x245"},
+      {kEventDownPress, "0,0 480x245", "0,245 480x235"},
+      {kEventLeftPress, "0,0 235x480", "235,0 245x480"},
+      {kEventRightPress, "0,0 245x480", "245,0 235x480"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    ShowSplitPage(3002, 3002);
+    RefPtr<TestWindow> pane = bench_.Make({0, 3002}, 0, 0, 240, 480);
+    resizeMode = 1;
+    Tap(*pane, c.key);
+    EXPECT_EQ(StoredWindow(0), c.first);
+    EXPECT_EQ(StoredWindow(1), c.second);
+    EXPECT_EQ(Mails(), Strings{"1 {2, 9}"});
+    EXPECT_TRUE(pane->TakeCalls().empty()) << "the window's own arrows are not called";
   }
-  EXPECT_EQ(Mails(), (Strings{"13", "13", "13", "13"})) << "each refused press beeps once";
-  pane->HandleEvent(kEventUpPress, 0, 0);
-  pane->HandleEvent(kEventUpPress, 0, 0);
-  EXPECT_EQ(Mails(), Strings{"13"}) << "until a release";
 
-  SplitResizeStandIn::Calls().accepts_moves = true;
-  pane->HandleEvent(kEventUpPress + kRelease, 0, 0);
-  Tap(*pane, kEventUpPress);
-  EXPECT_TRUE(Mails().empty());
-  EXPECT_TRUE(pane->TakeCalls().empty()) << "the window's own arrows are not called";
+  // At the limit each refused press beeps once, until a release.
+  ShowSplitPage(1000, 1001);
+  RefPtr<TestWindow> pane = bench_.Make({0, 1000}, 0, 0, 240, 480);
+  resizeMode = 1;
+  for (int i = 0; i < 24; ++i) Tap(*pane, kEventLeftPress);
+  EXPECT_EQ(StoredWindow(0), "0,0 120x480");
+  Mails();
+  pane->HandleEvent(kEventLeftPress, 0, 0);
+  pane->HandleEvent(kEventLeftPress, 0, 0);
+  EXPECT_EQ(Mails(), Strings{"13"});
+  pane->HandleEvent(kEventLeftPress + kRelease, 0, 0);
+  pane->HandleEvent(kEventLeftPress, 0, 0);
+  EXPECT_EQ(Mails(), Strings{"13"});
 }
 
 TEST_F(KeysTest, ResizeModeEndsWithTheEnterOrExitReleaseAndWithPagesOrMenu) {
@@ -431,14 +474,23 @@ TEST_F(KeysTest, ResizeModeEndsWithTheEnterOrExitReleaseAndWithPagesOrMenu) {
 }
 
 TEST_F(KeysTest, APaneInResizeModeDrawsTheArrowsAtTheBlinkPhase) {
-  RefPtr<TestWindow> pane = Make({0, 1000});
-  RefPtr<TestWindow> page = Make({1, 5});
-  pane->HandleEvent(kEventDrawActive, 0, 0);
-  EXPECT_TRUE(SplitResizeStandIn::Calls().arrows.empty());
+  ShowSplitPage(1000, 1001);
+  auto drawn = [this](Key key, uint32_t event) {
+    const Bitmap4& frame = bench_.canvas.surface->target();
+    std::memset(frame.pixels(), 0x66, frame.stride() * frame.height());
+    RefPtr<TestWindow> window = bench_.Make(key, 240, 0, 240, 480);
+    window->HandleEvent(event, 0, 0);
+    return graphics_test::FrameHash(bench_.canvas.surface->target());
+  };
+  EventGenerator& events = EventGenerator::Instance();
+  if (events.BlinkPhase() == 0) events.ToggleBlink();
+  const uint64_t plain = drawn({0, 1001}, kEventDrawActive);
   resizeMode = 1;
-  pane->HandleEvent(kEventDrawActive, 0, 0);
-  page->HandleEvent(kEventDrawActive, 0, 0);
-  EXPECT_EQ(SplitResizeStandIn::Calls().arrows.size(), 1u) << "only panes";
+  EXPECT_NE(drawn({0, 1001}, kEventDrawActive), plain) << "active, blink on: the arrows";
+  EXPECT_EQ(drawn({0, 1001}, kEventDrawCovered), plain) << "not active";
+  EXPECT_EQ(drawn({1, 5}, kEventDrawActive), plain) << "only panes";
+  events.ToggleBlink();
+  EXPECT_EQ(drawn({0, 1001}, kEventDrawActive), plain) << "blink off";
 }
 
 TEST_F(KeysTest, KeySequences) {

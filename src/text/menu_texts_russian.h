@@ -1,0 +1,7 @@
+#pragma once
+// The menu texts in Russian, by text id; still to be written (empty texts).
+// Included by menu_texts.cpp only.
+
+#include "text/menu_texts.h"
+
+inline constexpr MenuTextRow kMenuTextsRussian[kMenuTextCount] = {};

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The PAGES popup in the emulator's window under Xvfb: PAGES on the Sonar
+# mode opens it, DOWN shows the next page at once behind it, ENT closes it;
+# after a restart the chosen page is the one shown. Each step's screen is a
+# golden frame beside this script (pages_popup_*.png; a missing one is
+# written as NAME_actual.png to look at).
+# Skips (77) where Xvfb or the X tools are missing.
+set -u
+program="$1"
+here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/x_session.sh"
+need_x_tools
+
+work=$(mktemp -d)
+app=""
+trap 'kill $app $xvfb 2> /dev/null; rm -rf "$work"' EXIT
+start_xvfb
+fail=0
+
+ln -s "$program" "$work/SF400"  # a layout A model: the screen at (118, 112)
+start() {
+  (cd "$work" && exec ./SF400 > "$work/out.log" 2>&1) &
+  app=$!
+  find_window "SF400 Emulator" || { echo "FAIL: no window"; cat "$work/out.log"; exit 1; }
+  # The window opens where the last run left it: its place is read once the
+  # firmware runs.
+  for _ in $(seq 600); do grep -q "^run Idle" "$work/out.log" && break; sleep 0.05; done
+  sleep 0.5
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  screen_x=$((X + 118))
+  screen_y=$((Y + 112))
+}
+
+start
+expect_screen full_sonar_chart.png || exit 1
+press_key F1 8
+expect_screen pages_popup_open.png
+press_key Down 1
+expect_screen pages_popup_down.png
+press_key Return 6
+expect_screen pages_popup_closed.png
+
+# Ctrl+Q powers off (the settings saved); the next start shows the page.
+for _ in 1 2 3; do
+  timeout 5 xdotool windowfocus --sync "$window" 2> /dev/null
+  xdotool key ctrl+q
+  for _ in $(seq 50); do kill -0 "$app" 2> /dev/null || break; sleep 0.1; done
+  kill -0 "$app" 2> /dev/null || break
+done
+wait_for_exit
+[ "$code" -eq 0 ] || { echo "FAIL: exit code $code"; fail=1; }
+start
+expect_screen pages_popup_closed.png
+xdotool key ctrl+q
+wait_for_exit
+
+[ $fail -eq 0 ] && echo "pages popup e2e passed"
+exit $fail
