@@ -7,8 +7,10 @@
 //   settings, surface clarity 3, raw display. Floor: `SonarResample` of the
 //   1920 raw samples into the 2000-sample column, then a count of the samples
 //   at or above the gain threshold.
-// - The simulator step (paint and deliver) over a whole lap. Floor: the same
-//   number of draws of the shared random generator as the step makes.
+// - The simulator step (paint, deliver, and its three posts to the task's
+//   mailbox taken back) over a whole lap. Floor: the same number of draws of
+//   the shared random generator as the step makes, position by position.
+// Targets: processing within 15x its floor, the simulator step within 2x.
 
 #include <benchmark/benchmark.h>
 
@@ -17,7 +19,11 @@
 #include <memory>
 #include <vector>
 
+#include "floor_ratio.h"
 #include "foundation/random_generator.h"
+#include "kernel/mailbox.h"
+#include "kernel/mailbox_registry.h"
+#include "sonar/sonar_mails.h"
 #include "sonar/ping_processing.h"
 #include "sonar/sonar_resample.h"
 #include "sonar/sonar_simulator.h"
@@ -130,11 +136,23 @@ uint32_t CountingDraw() {
   return SonarSimDraw();
 }
 
+// The step's posts as the sonar makes them: depth and temperature inputs,
+// then the process-ping mail, each taken back from the mailbox.
+void PostStep(const MailboxAddress& task, const SonarSimStepResult& step) {
+  const SonarReading none;
+  RefPtr<Mail> mails[3] = {MakeRef<SonarDepthInputMail>(SonarReading{step.depth, 1}, uint8_t{0}),
+                           MakeRef<SonarTemperatureInputMail>(SonarReading{step.temperature, 1}, none, none),
+                           MakeRef<Mail>(kComponentSonar, kSonarProcessPing)};
+  for (RefPtr<Mail>& mail : mails) MailboxRegistry::Send(task, &mail, 0);
+}
+
 void BM_SimulatorStep(benchmark::State& state) {
   auto sim = std::make_unique<SonarSimulator>();
   sim->SetSimulate(1, -1);
   std::vector<uint8_t> raw(kSonarRawSamples);
   SonarSimStepResult result;
+  Mailbox task;
+  RefPtr<Mail> taken;
   std::vector<double> ms;
   g_draws = 0;
   for (auto _ : state) {
@@ -142,6 +160,8 @@ void BM_SimulatorStep(benchmark::State& state) {
     for (int32_t p = 0; p < kSimTrackLength; ++p) {
       const auto start = Clock::now();
       sim->Step(0, 0.0f, 60.0f, raw.data(), &result, CountingDraw);
+      PostStep(task.Address(), result);
+      while (task.Take(&taken) == 0) taken = nullptr;
       ms.push_back(Ms(start, Clock::now()));
     }
   }
@@ -181,4 +201,10 @@ BENCHMARK(BM_SimulatorStepFloor)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return RunBenchmarksWithRatios(argc, argv,
+                                 {{"BM_ProcessPing/0", "BM_ProcessPingFloor", 15.0, "median_ms"},
+                                  {"BM_ProcessPing/1", "BM_ProcessPingFloor", 15.0, "median_ms"},
+                                  {"BM_ProcessPing/2", "BM_ProcessPingFloor", 15.0, "median_ms"},
+                                  {"BM_SimulatorStep", "BM_SimulatorStepFloor", 2.0, "median_ms"}});
+}

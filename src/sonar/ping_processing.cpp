@@ -14,11 +14,12 @@ void SonarSimulatedGain(ChannelNoiseState* noise, uint8_t bottom_found, int32_t 
 }
 
 void SonarClearChannelBuffers(SonarChannelPing* ch, uint16_t chart_speed) {
-  if (chart_speed != 8) {
+  if (chart_speed != kSonarFastestChartSpeed) {
     std::memset(ch->raw, 0, kSonarRawSamples);
     std::memset(ch->column, 0, kSonarColumnSamples);
   }
-  ch->counters->skip = static_cast<uint16_t>(8 - std::min<uint16_t>(chart_speed, 8));
+  ch->counters->skip =
+      static_cast<uint16_t>(kSonarFastestChartSpeed - std::min(chart_speed, kSonarFastestChartSpeed));
 }
 
 bool SonarChartGate(SonarChannelPing* ch, uint16_t chart_speed) {

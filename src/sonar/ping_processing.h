@@ -22,6 +22,8 @@
 
 // The simulator's surface clutter ends here while it runs (feet).
 constexpr float kSimulatorTopDepth = 6.8f;
+// At this chart speed every ping is drawn and a restart keeps the buffers.
+constexpr uint16_t kSonarFastestChartSpeed = 8;
 // A subscriber count that asks for the raw samples.
 constexpr uint16_t kPingRecordRawSamples = 0xFFFF;
 
@@ -98,8 +100,10 @@ void SonarSimulatedGain(ChannelNoiseState* noise, uint8_t bottom_found, int32_t 
 // counter skips the ping.
 bool SonarChartGate(SonarChannelPing* ch, uint16_t chart_speed);
 
-// Raw and column zeroed (unless chart speed 8, which keeps them);
-// skip counter = 8 - chart speed.
+// The channel's buffers start again: raw and column zeroed (unless at the
+// fastest chart speed, which keeps them); skip counter = 8 - chart speed.
+// Run by the chart-speed gate and after each drawn ping, and by the chart
+// record's apply when the speed leaves 8.
 void SonarClearChannelBuffers(SonarChannelPing* ch, uint16_t chart_speed);
 
 // The column from the raw samples: the samples above the upper limit are 0

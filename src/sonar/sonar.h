@@ -29,6 +29,7 @@
 #include "sonar/fish_detector.h"
 #include "sonar/ping_processing.h"
 #include "sonar/sonar_channel.h"
+#include "sonar/sonar_diagnostics.h"
 #include "sonar/sonar_mails.h"
 #include "sonar/sonar_settings.h"
 #include "sonar/sonar_simulator.h"
@@ -245,11 +246,15 @@ class Sonar {
   // their defaults and marks them changed.
   void ResetPreset(uint16_t preset);
 
+  // The "Show Parameters" values of channels 0 and 1.
+  void GetDiagnostics(SonarDiagnostics out[kChannels]);
+
   // The steps the last tick mail ran.
   SonarTickSteps LastTickSteps();
 
  private:
   friend class SonarTestAccess;
+  friend class SonarProbeAccess;  // tools/sonar_probe reads the ping road's state
   Sonar();
   // Holders still handed out lose their owner.
   ~Sonar();
@@ -301,7 +306,6 @@ class Sonar {
   // The fish-detection ranges, the surface clarity stores and the ramps'
   // gammas from the range, the features, the noise records and graylines.
   void ApplyDerivedSettings();
-  void ClearChannelBuffers(int16_t channel);
   // ---- the chart images (sonar_chart.cpp) ----
   // The fish symbols as images 0..5 of image list 1; their sizes to both
   // fish detectors.
@@ -388,6 +392,7 @@ class Sonar {
   uint8_t column_[kChannels][kSonarColumnSamples] = {};
   uint8_t noise_line_[kChannels][kNoiseLineSamples] = {};
   SonarChannelCounters counters_[kChannels];
+  int16_t last_ping_channel_ = 1;  // the channel of the last processed ping
   // Per channel: the column's surface-clarity store and the noise line's.
   ColumnHistory stores_[kChannels];
   ColumnHistory noise_stores_[kChannels];

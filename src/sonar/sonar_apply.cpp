@@ -10,7 +10,6 @@
 namespace {
 
 constexpr float kSampleScalePerFoot = 0.00052083336f;  // 1 / 1920
-constexpr uint16_t kFastestChartSpeed = 8;
 
 // The mode a record of the mode 3 resolves to: the transducer type, kept
 // within 0..2 so that it never resolves to itself.
@@ -71,14 +70,15 @@ void Sonar::ApplyDerivedSettings() {
 // a chart from the surface moved; a new speed only restarts the skipping.
 void Sonar::ApplyChartSettings(const SonarChartSettings& chart) {
   MutexGuard guard(mutex_);
-  const uint16_t skip_limit = static_cast<uint16_t>(kFastestChartSpeed - chart.speed);
+  const uint16_t skip_limit = static_cast<uint16_t>(kSonarFastestChartSpeed - chart.speed);
   if (chart.upper == chart_.upper && chart.lower == chart_.lower) {
-    const bool left_fastest = chart_.speed == kFastestChartSpeed && chart.speed != kFastestChartSpeed;
+    const bool left_fastest = chart_.speed == kSonarFastestChartSpeed && chart.speed != kSonarFastestChartSpeed;
     chart_ = chart;
     chart_change_ms_ = SystemClock().NowMs();
     for (int16_t ch = 0; ch < kChannels; ++ch) {
       if (left_fastest) {
-        ClearChannelBuffers(ch);
+        SonarChannelPing ping = ChannelPing(ch);
+        SonarClearChannelBuffers(&ping, chart_.speed);
       } else if (counters_[ch].skip > skip_limit) {
         counters_[ch].skip = skip_limit;
       }
@@ -103,16 +103,6 @@ void Sonar::ApplyChartSettings(const SonarChartSettings& chart) {
     depth_b_.valid = 0;
     ReportDepth(SonarReading{depth_a_.value, 0}, features_.bytes[1]);
   }
-}
-
-// Raw ping and column zeroed (kept at the fastest speed); the skipping
-// starts again.
-void Sonar::ClearChannelBuffers(int16_t channel) {
-  if (chart_.speed != kFastestChartSpeed) {
-    for (uint8_t& sample : raw_[channel]) sample = 0;
-    for (uint8_t& sample : column_[channel]) sample = 0;
-  }
-  counters_[channel].skip = static_cast<uint16_t>(kFastestChartSpeed - chart_.speed);
 }
 
 void Sonar::ApplyChartMode(const SonarChartMode& mode) {

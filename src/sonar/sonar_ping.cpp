@@ -149,6 +149,7 @@ void Sonar::OnProcessPing() {
     };
     SonarChannelPing ping = ChannelPing(channel);
     SonarProcessChannelPing(in, &ping, hooks);
+    last_ping_channel_ = channel;
   }
   SetPingReady(1);
 }
@@ -171,5 +172,34 @@ void Sonar::SendPingRecords(int16_t channel, uint8_t gain, uint16_t bottom, uint
     RefPtr<Mail> mail = MakeRef<SonarPingRecordMail>(static_cast<uint16_t>(entry->key), record);
     if (!mail) continue;
     MailboxRegistry::Send(entry->address, &mail, kSendTimeoutMs);
+  }
+}
+
+void Sonar::GetDiagnostics(SonarDiagnostics out[kChannels]) {
+  MutexGuard guard(mutex_);
+  for (int16_t ch = 0; ch < kChannels; ++ch) {
+    const SonarChannelState& state = channels_[ch];
+    const BottomTracker& tracker = trackers_[ch];
+    const TrackerRegime& regime = tracker.Regime(tracker.CurrentRegime());
+    SonarDiagnostics& d = out[ch];
+    d.pulse_a = static_cast<int16_t>(state.pulse_a);
+    d.pulse_b = static_cast<int16_t>(state.pulse_b);
+    d.history_depth = static_cast<int16_t>(state.history_depth);
+    d.transmit_profile = static_cast<int32_t>(state.noise.transmit_profile);
+    d.noise_class = static_cast<int32_t>(state.noise.noise_class);
+    d.gain_threshold = state.noise.gain_threshold;
+    d.regime_threshold = regime.threshold;
+    d.regime_noise_level = regime.noise_level;
+    d.noise_count = tracker.NoiseCount();
+    d.noise_average = state.noise.noise_average.Mean();
+    d.strength_percent = state.noise.strength_percent;
+    d.offset0 = offsets_[ch][0];
+    d.colour_count_threshold = state.noise.colour_count_threshold;
+    d.last_colour_count = static_cast<int32_t>(ramps_[last_ping_channel_].LastColourCount());
+    d.range_end = state.range_end;
+    d.regime_depth = regime.depth;
+    d.regime_top = regime.top;
+    d.noise_peak = state.noise.noise_peak;
+    d.range_step_value = static_cast<int16_t>(state.range_step_value);
   }
 }

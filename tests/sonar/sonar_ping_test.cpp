@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "foundation/heap.h"
@@ -304,6 +306,77 @@ TEST_F(SonarPingTest, AFishRaisesTheFishAlarmOnlyWhenItIsOn) {
     // as the one id it took.
     EXPECT_EQ(AlarmList::Instance().NextId() - ids, alarm) << int(alarm);
   }
+}
+
+// "Show Parameters": each label reads its own value, channel 0's first; the
+// single rows show channel 0's range end and range step value and the
+// count of the last coloured column, whichever channel coloured it.
+TEST_F(SonarPingTest, TheDiagnosticLinesShowEachChannelsValuesUnderTheirLabels) {
+  Simulate(30.0f);
+  SetChart(0.0f, 40.0f);
+  ProcessPing(0);          // the first ping only restarts the channel
+  ProcessPing(Pattern());  // channel 1 colours a column
+  for (int ch = 0; ch < 2; ++ch) {
+    SonarChannelState& c = state().Channel(ch);
+    const int k = ch + 1;
+    c.pulse_a = uint16_t(300 * k);
+    c.pulse_b = uint16_t(150 * k + 3);
+    c.history_depth = uint16_t(k);
+    c.noise.transmit_profile = uint32_t(3 + k);
+    c.noise.noise_class = uint32_t(k);
+    c.noise.gain_threshold = uint8_t(40 + k);
+    c.noise.strength_percent = int16_t(-27 + k);
+    c.noise.colour_count_threshold = int16_t(120 + k);
+    c.noise.noise_peak = uint8_t(200 + k);
+    c.range_end = 38.5f * k;
+    c.range_step_value = uint16_t(20 * k);
+    for (int i = 0; i < 3; ++i) c.noise.noise_average.Add(10 * k);
+    state().Offsets()[ch][0] = int16_t(-5 * k);
+  }
+  SonarDiagnostics records[2];
+  sonar().GetDiagnostics(records);
+  const TrackerRegime& r0 = state().Tracker(0).Regime(state().Tracker(0).CurrentRegime());
+  const TrackerRegime& r1 = state().Tracker(1).Regime(state().Tracker(1).CurrentRegime());
+  auto pair = [](double a, double b, const char* format) {
+    char text[64];
+    std::snprintf(text, sizeof text, format, a, b);
+    return std::string(text);
+  };
+  const std::string tv = std::to_string(state().Ramp(1).LastColourCount());
+  ASSERT_NE(state().Ramp(1).LastColourCount(), state().Ramp(0).LastColourCount());
+  const std::vector<std::string> expected = {
+      "BLen = 300,600",
+      "RcvInt = 153,303",
+      "CCor = 1,2",
+      "ChartDisc = 4,5",
+      "NoiseDisc = 1,2",
+      "ChartLine = 41,42",
+      "DigLine = " + pair(r0.threshold, r1.threshold, "%.0f,%.0f"),
+      "NoiseCount = " + pair(r0.noise_level, r1.noise_level, "%.0f,%.0f"),
+      "CurrentNoiseCount = " + pair(state().Tracker(0).NoiseCount(), state().Tracker(1).NoiseCount(), "%.0f,%.0f"),
+      "NoiseAverage = " + pair(records[0].noise_average, records[1].noise_average, "%.0f,%.0f"),
+      "RS = -26,-25",
+      "SB = -5,-10",
+      "POS = 121,122",
+      "TV = " + tv,
+      "DigitalLL = 38.50",
+      "LastValidDepth = " + pair(r0.depth, r1.depth, "%.2f,%.2f"),
+      "OldSurfaceDepth = " + pair(r0.top, r1.top, "%.2f,%.2f"),
+      "MaxNoiseValue = 201,202",
+      "NoiseWindowLength = 20",
+  };
+  EXPECT_NE(records[0].noise_average, records[1].noise_average);
+  std::vector<std::string> lines;
+  for (int32_t row = 0; row < kSonarDiagnosticLabels; ++row) {
+    char line[64];
+    SonarDiagnosticLine(row, records, line, sizeof line);
+    lines.push_back(line);
+  }
+  EXPECT_EQ(lines, expected);
+  // A short buffer keeps what fits.
+  char cut[8];
+  EXPECT_EQ(SonarDiagnosticLine(0, records, cut, sizeof cut), 7u);
+  EXPECT_STREQ(cut, "BLen = ");
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -78,6 +80,58 @@ TEST(SonarProbeTest, ChartWritesTheViewAsPicturesThatMove) {
   EXPECT_EQ(second, last) << "both after 40 pings";
   EXPECT_NE(first, second) << "20 more columns";
   for (const char* suffix : {".png", "-0001.png", "-0002.png"}) std::remove((base + suffix).c_str());
+}
+
+// Width and height from a PNG file's header; {0, 0} when it is not one.
+std::pair<uint32_t, uint32_t> PngSize(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<uint8_t> head(24);
+  in.read(reinterpret_cast<char*>(head.data()), 24);
+  if (!in || head[1] != 'P' || head[2] != 'N' || head[3] != 'G') return {0, 0};
+  auto be32 = [&](int at) { return uint32_t(head[at]) << 24 | head[at + 1] << 16 | head[at + 2] << 8 | head[at + 3]; };
+  return {be32(16), be32(20)};
+}
+
+std::string TempPath(const char* name) {
+  return ::testing::TempDir() + "sonar-probe-" + std::to_string(getpid()) + "-" + name;
+}
+
+// The simulator's road as the program starts it: the ping parameters, the
+// mails of each ping; with --track the tracker's view; with --raw a column
+// of 1920 samples per ping.
+TEST(SonarProbeTest, PingsRunOnTheSimulatorsRoad) {
+  const std::string out = Probe("", "--pings 3");
+  for (const char* line : {
+           "chart 0 .. 107.383 ft, fish symbols off (no fish stored)\n",
+           "ping 1 at 50 ms, position 1\n  parameters: channel 1, row ",
+           "  mail 2 key 3: temperatures 10, 0 (not valid), 0 (not valid)\n",
+           "ping 3 at 150 ms, position 3\n",
+           "  mail 31 key 5: ping record code 0, gain ",
+       }) {
+    EXPECT_NE(out.find(line), std::string::npos) << line << "in:\n" << out;
+  }
+
+  const std::string raw = TempPath("raw.png");
+  const std::string track = Probe("", "--model SF500 --pings 4 --track --range 60 --raw " + raw);
+  for (const char* line : {
+           "chart 0 .. 64.4295 ft, fish symbols on\n",
+           "ping 4 at 200 ms, position 4\n  simulated 15.07 ft, tracked 0.00 ft, edge 0.00 ft, regime 2 acquiring, record top 203 ",
+           "  tick: class ",
+           "raw pings: ",
+       }) {
+    EXPECT_NE(track.find(line), std::string::npos) << line << "in:\n" << track;
+  }
+  EXPECT_EQ(track.find("mail 31"), std::string::npos) << "--track prints no mails";
+  EXPECT_EQ(PngSize(raw), (std::pair<uint32_t, uint32_t>{4, 1920}));
+  std::remove(raw.c_str());
+}
+
+// One strip per colour mode: the 256 sample values, then two swatches per zone.
+TEST(SonarProbeTest, RampsWritesOneStripPerColourMode) {
+  const std::string ramps = TempPath("ramps.png");
+  Probe("", "--ramps " + ramps);
+  EXPECT_EQ(PngSize(ramps), (std::pair<uint32_t, uint32_t>{372, 216}));
+  std::remove(ramps.c_str());
 }
 
 }  // namespace
