@@ -319,9 +319,11 @@ class Sonar {
   void CopyFromSource(ChartHolder& view, int32_t first, int32_t count);
   // The chart column of a drawn ping of the channel (painting steps 1-4).
   void PaintChartColumn(int16_t channel);
-  // The fish symbols (and depth labels) of the fish shown in the view, the
-  // newest ping lying in the newest column.
-  void DrawFishSymbols(ChartHolder& view, uint32_t newest_ping, int32_t newest_column);
+  // The fish symbols (and depth labels) of the fish shown in the view from
+  // ping `since` on, the newest ping lying in the newest column.
+  void DrawFishSymbols(ChartHolder& view, uint32_t newest_ping, int32_t newest_column, uint32_t since);
+  // Those of every fish the view shows, while fish symbols are on.
+  void DrawAllFishSymbols(ChartHolder& view);
   // A range change: full charts stretched by old lower / new lower, or
   // cleared; views copied anew.
   void RescaleCharts(float old_lower, float new_lower);

@@ -138,6 +138,7 @@ uint32_t Sonar::RenderChart(const uint16_t size[2], int16_t zoom_shift, int16_t 
     made->first_row = std::max<int16_t>(0, first_row);
     made->feet_per_row = ChartViewFeetPerRow(source->feet_per_row, made->zoom_shift, source->zoom_shift);
     CopyFromSource(*made, 0, made->height);
+    DrawAllFishSymbols(*made);
   }
   chart_holders_[chart_holder_count_++] = made;
   *holder = CountedPtr<ChartHolder>(made);
@@ -228,23 +229,29 @@ uint32_t Sonar::DrawChartColumns(ChartHolder* holder, int16_t first_row) {
       CopyFromSource(*holder, 0, -d);
     }
   }
-  // Painting has moved the column position on and counted the ping.
-  const uint32_t drawn = counters_[holder->channel].pings_drawn;
-  if (features_.bytes[2] && drawn > 0) {
-    DrawFishSymbols(*holder, drawn - 1, holder->x + (chart_scrolling_ ? -1 : 1));
-  }
+  DrawAllFishSymbols(*holder);
   return 0;
 }
 
+// Between pings painting has moved the column position on and counted the
+// ping.
+void Sonar::DrawAllFishSymbols(ChartHolder& view) {
+  const uint32_t drawn = counters_[view.channel].pings_drawn;
+  if (features_.bytes[2] && drawn > 0) DrawFishSymbols(view, drawn - 1, view.x + (chart_scrolling_ ? -1 : 1), 0);
+}
+
 // Each symbol ends just before the column of the ping that ended its fish.
-void Sonar::DrawFishSymbols(ChartHolder& view, uint32_t newest_ping, int32_t newest_column) {
+// The fish from the ping in the view's left edge (as asked: its extra
+// columns are the room that the oldest symbols reach into) or from `since`,
+// whichever is later.
+void Sonar::DrawFishSymbols(ChartHolder& view, uint32_t newest_ping, int32_t newest_column, uint32_t since) {
   DrawingContext& image = *view.image;
   if (!image.target().pixels()) return;
   const FishDetector& detector = fish_detectors_[view.channel];
   const int32_t back = chart_scrolling_ ? -1 : 1;  // from the newest column to older ones
-  const uint32_t shown = static_cast<uint32_t>(view.width);
+  const uint32_t shown = static_cast<uint32_t>(view.view_width);
   const uint32_t left_edge = newest_ping + 1 >= shown ? newest_ping + 1 - shown : 0;
-  uint16_t index = detector.FindSince(left_edge);
+  uint16_t index = detector.FindSince(std::max(left_edge, since));
   if (index == FishDetector::kNotFound) return;
   image.SetImageList(kFishSymbolList);
   const uint8_t labels = features_.bytes[3];
@@ -316,8 +323,10 @@ void Sonar::PaintChartColumn(int16_t channel) {
           row >= 0 && row < source.height ? from.PixelAt(source.x, Wrap(source.y + row, source.height)) : background;
       to.PutPixel(view.x, Wrap(view.y + v, view.height), grey);
     }
-    // The column is painted at x, and the ping counted, after this.
-    if (features_.bytes[2]) DrawFishSymbols(view, counters_[channel].pings_drawn, view.x);
+    // The column is painted at x, and the ping counted, after this. The
+    // older fish are in the view already: only this ping's are new.
+    const uint32_t ping = counters_[channel].pings_drawn;
+    if (features_.bytes[2]) DrawFishSymbols(view, ping, view.x, ping);
   }
   for (int16_t i = 0; i < chart_holder_count_; ++i) {
     ChartHolder& holder = *chart_holders_[i];
@@ -357,7 +366,9 @@ uint32_t Sonar::DrawChartRect(const SurfaceHandle* target, const int16_t positio
 void Sonar::CopyViewsAnew() {
   for (int16_t i = 0; i < chart_holder_count_; ++i) {
     ChartHolder& view = *chart_holders_[i];
-    if (!view.IsFull()) CopyFromSource(view, 0, view.height);
+    if (view.IsFull()) continue;
+    CopyFromSource(view, 0, view.height);
+    DrawAllFishSymbols(view);
   }
 }
 

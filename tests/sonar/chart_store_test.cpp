@@ -34,11 +34,11 @@ void PaintColumn(const Handle& holder, int x, uint8_t grey) {
   holder->image->FillRect(x, 0, x, holder->height - 1, grey);
 }
 
-// One stored fish in the detector, of ping 7 (the ping that ended it): a
-// two-sample echo at raw sample 500 on pings 2..6.
-void AddFish(FishDetector& detector) {
+// One stored fish in the detector, of ping first + 7 (the ping that ended
+// it): a two-sample echo at raw sample 500 on pings first + 2..6.
+void AddFish(FishDetector& detector, uint32_t first = 0) {
   std::vector<uint8_t> samples(kSonarRawSamples, 0);
-  uint32_t ping = 0;
+  uint32_t ping = first;
   detector.Detect(samples.data(), 60, 100, 1800, ++ping, 1, 0);
   for (int i = 0; i < 5; ++i) {
     std::fill(samples.begin(), samples.end(), 0);
@@ -401,47 +401,44 @@ TEST_F(ChartStoreTest, TheFrequencyExchangeMovesTheWideImageToTheNewChannel) {
 
 class ChartFishTest : public ChartStoreTest {
  protected:
+  // A fish of ping 7 in channel 1's history, ping 10 the newest painted:
+  // a view made now shows it.
   ChartFishTest() {
     state().Features().bytes[2] = 1;  // fish symbols
     SetRange(0.0f, 64.0f);
     state().Detector(1).SetRanges(state().SampleScale(), 0.0f, 0.0f, 0);
     EXPECT_EQ(Render(64, 64, 0, 0, 1, 0, &full_), 0u);
-    EXPECT_EQ(Render(64, 64, 1, 0, 0, 0, &view_), 0u);
     AddFish(state().Detector(1));
-    state().Counters(1).pings_drawn = 10;
+    state().Counters(1).pings_drawn = 11;
+    EXPECT_EQ(Render(64, 64, 1, 0, 0, 0, &view_), 0u);
   }
 
-  // A drawn ping's painting, with the ping counted as processing does.
-  void Paint() {
-    state().PaintChartColumn(1);
-    ++state().Counters(1).pings_drawn;
-  }
-
-  // Where the symbol of the stored fish lies in the view, in the view's
-  // own rows from its top, when ping 10 was painted at column 0.
+  // Where the symbol of a stored fish lies in the view, in the view's own
+  // rows from its top, when ping `newest` lies in column `newest_column`.
   struct Place {
     int32_t column;
     int32_t row;
     int32_t symbol;
   };
-  Place FishPlace() {
-    const FishRecord& fish = state().Detector(1).History(state().Detector(1).Tail() + 1);
+  Place PlaceOf(const FishRecord& fish, int32_t newest, int32_t newest_column) {
     const int32_t symbol = static_cast<int32_t>(fish.size_class) + 1;
     const int32_t row = static_cast<int32_t>(std::lround(fish.depth / view_->feet_per_row)) - view_->first_row;
-    const int32_t column = 0 - (10 - static_cast<int32_t>(fish.ping)) - FishImages()[symbol].width;
+    const int32_t column = newest_column - (newest - static_cast<int32_t>(fish.ping)) - FishImages()[symbol].width;
     return {column, row, symbol};
   }
+  const FishRecord& Fish(int n) { return state().Detector(1).History(state().Detector(1).Tail() + 1 + n); }
+  Place FirstFishPlace() { return PlaceOf(Fish(0), 10, -1); }
 
   // The symbol's own pixels (all but its transparent ones) at the place.
-  bool SymbolAt(const Place& place, int32_t ring_top) {
+  bool SymbolAt(const Place& place) {
     const ImageEntry* entry = TheDisplay().lists[kFishSymbolList].Resolve(place.symbol);
     const Bitmap4& symbol = *entry->rendered;
     for (int y = 0; y < symbol.height(); ++y) {
       for (int x = 0; x < symbol.width(); ++x) {
         const uint8_t grey = symbol.PixelAt(x, y);
         if (grey <= 3) continue;  // transparent, or marks of the pen and fill
-        const int vx = (place.column + x + view_->width) % view_->width;
-        const int vy = (ring_top + place.row + y) % view_->height;
+        const int vx = (place.column + x + 2 * view_->width) % view_->width;
+        const int vy = (view_->y + place.row + y) % view_->height;
         if (Grey(view_, vx, vy) != grey) return false;
       }
     }
@@ -453,25 +450,34 @@ class ChartFishTest : public ChartStoreTest {
 };
 
 TEST_F(ChartFishTest, SymbolsSitAtTheFishDepthWithTheClassPlusTheShift) {
-  ASSERT_EQ(view_->x, 0);
-  const int32_t ring_top = view_->y;
-  Paint();
-  const Place place = FishPlace();
+  const Place place = FirstFishPlace();
   ASSERT_GT(place.row, 0);
-  EXPECT_TRUE(SymbolAt(place, ring_top));
-  EXPECT_EQ(state().Detector(1).History(state().Detector(1).Tail() + 1).drawn, 1);
+  EXPECT_TRUE(SymbolAt(place)) << "drawn into the new view";
+  EXPECT_EQ(Fish(0).drawn, 1);
 
   // Moved down: the same fish, 6 rows higher in the view.
   ASSERT_EQ(sonar().DrawChartColumns(view_.get(), 6), 0u);
   Place moved = place;
   moved.row -= 6;
-  EXPECT_TRUE(SymbolAt(moved, view_->y));
+  EXPECT_TRUE(SymbolAt(moved));
+
+  // A fish that the painted ping ended: drawn with its column.
+  AddFish(state().Detector(1), 4);
+  ASSERT_EQ(Fish(1).ping, 11u);
+  const int32_t column = view_->x;
+  state().PaintChartColumn(1);
+  EXPECT_TRUE(SymbolAt(PlaceOf(Fish(1), 11, column)));
 }
 
 TEST_F(ChartFishTest, DepthLabelsAreDrawnWhenAskedAndNotForADepthThatIsNotANumber) {
+  // The view copied anew, with every symbol.
+  auto redraw = [&] {
+    ASSERT_EQ(sonar().DrawChartColumns(view_.get(), 200), 0u);
+    ASSERT_EQ(sonar().DrawChartColumns(view_.get(), 0), 0u);
+  };
   auto label_band = [&] {
-    // The label's rows above the symbol, left of its column.
-    const Place place = FishPlace();
+    // The label's rows above the symbol, from 10 columns left of it.
+    const Place place = FirstFishPlace();
     std::vector<uint8_t> band;
     for (int y = place.row - 16; y < place.row - 4; ++y) {
       for (int x = place.column - 10; x < place.column + 6; ++x) {
@@ -480,20 +486,20 @@ TEST_F(ChartFishTest, DepthLabelsAreDrawnWhenAskedAndNotForADepthThatIsNotANumbe
     }
     return band;
   };
-  Paint();
+  redraw();
   const std::vector<uint8_t> without = label_band();
 
   state().Features().bytes[3] = 1;
   SettingsStream calibration;
   calibration.WriteF32(std::nanf("")).WriteU16(0);
   DataStorage::WriteField(&kWaterCalibrationItem, 0, &calibration);
-  Paint();
+  redraw();
   EXPECT_EQ(label_band(), without) << "a keel offset that is not a number: no label";
 
   SettingsStream good;
   good.WriteF32(2.0f).WriteU16(0);
   DataStorage::WriteField(&kWaterCalibrationItem, 0, &good);
-  Paint();
+  redraw();
   EXPECT_NE(label_band(), without) << "the label";
 }
 
