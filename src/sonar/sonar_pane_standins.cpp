@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr uint32_t kDepthGauge = 2001;
-
 RefPtr<Window> MakePane(const PageArguments& a, const char* class_name, bool focusable, bool selectable) {
   RefPtr<LabelledWindow> pane = MakeRef<LabelledWindow>(a, class_name);
   if (!pane) return nullptr;
@@ -17,14 +15,7 @@ RefPtr<Window> MakePane(const PageArguments& a, const char* class_name, bool foc
 
 }  // namespace
 
-RefPtr<Window> MakeCustomGaugesStandIn(const PageArguments& a) { return MakePane(a, "CustomGaugesPane", true, false); }
 RefPtr<Window> MakeSonarChartStandIn(const PageArguments& a) { return MakePane(a, "SonarChartPane", true, false); }
-RefPtr<Window> MakeTempGraphStandIn(const PageArguments& a) { return MakePane(a, "TempGraphPane", false, false); }
-
-// The depth gauge cannot be picked for another value; the others can.
-RefPtr<Window> MakeGaugeStandIn(const PageArguments& a) {
-  return MakePane(a, "GaugePane", false, a.key[1] != kDepthGauge);
-}
 
 RefPtr<Window> MakeSonarTestStandIn(const PageArguments& a) {
   return MakeRef<LabelledWindow>(a, "SonarTestPage", true);

@@ -35,3 +35,47 @@ const LocalizedText kFlasherStoppedTitle{
      "Flasher - Fermo", "Flasher - Stoppet", "Flasher - Stoppad",
      "|1|\xD4\xEB\xE5\xF8\xE5\xF0\x20\x2D\x20\xEE\xF1\xF2\xE0\xED\xEE\xE2\xEB\xE5\xED", "Flasher - Zastaveno",
      "Flasher - Gestopt", "Flasher - Pys\xE4ytetty"}};
+
+// fr: Jauges personnalisées; ru: Свои приборы; cs: Vlastní ukazatele
+const LocalizedText kCustomGaugesPaneTitle{{"Custom Gauges", "Jauges personnalis\xE9" "es", "Eigene Anzeigen",
+                                            "Indicadores personalizados", "Indicatori personalizzati",
+                                            "Egne instrumenter", "Egna instrument",
+                                            "|1|\xD1\xE2\xEE\xE8 \xEF\xF0\xE8\xE1\xEE\xF0\xFB", "Vlastn\xED ukazatele",
+                                            "Eigen meters", "Omat mittarit"}};
+
+// es: Gráfico temp.; ru: График темп.; fi: Lämpötilakäyrä
+const LocalizedText kTempGraphTitle{{"Temp Graph", "Graphe temp.", "Temp.-Verlauf", "Gr\xE1" "fico temp.",
+                                     "Grafico temp.", "Temp.-graf", "Temp.-graf",
+                                     "|1|\xC3\xF0\xE0\xF4\xE8\xEA \xF2\xE5\xEC\xEF.", "Graf teploty",
+                                     "Temp.-grafiek", "L\xE4mp\xF6tilak\xE4yr\xE4"}};
+
+// ru: Мелко; cs: Mělko
+const LocalizedText kShallowLabel{{"Shallow", "Haut-fond", "Flach", "Somero", "Bassa", "Lavt", "Grunt",
+                                   "|1|\xCC\xE5\xEB\xEA\xEE", "M|2|e|0|lko", "Ondiep", "Matala"}};
+
+// ru: Глубоко; fi: Syvä
+const LocalizedText kDeepLabel{{"Deep", "Profond", "Tief", "Profundo", "Profonda", "Dybt", "Djupt",
+                                "|1|\xC3\xEB\xF3\xE1\xEE\xEA\xEE", "Hluboko", "Diep", "Syv\xE4"}};
+
+// fr: Pas de données; ru: Нет данных; cs: Žádná data
+const LocalizedText kNoDataText{{"No Data", "Pas de donn\xE9" "es", "Keine Daten", "Sin datos", "Nessun dato",
+                                 "Ingen data", "Inga data", "|1|\xCD\xE5\xF2 \xE4\xE0\xED\xED\xFB\xF5",
+                                 "|2|Z|0|\xE1" "dn\xE1 data", "Geen gegevens", "Ei tietoja"}};
+
+// de: Außer Bereich; da: Uden for område; sv: Utanför område; ru: Вне диапазона
+const LocalizedText kOutOfRangeText{{"Out of Range", "Hors plage", "Au\xDF" "er Bereich", "Fuera de rango",
+                                     "Fuori scala", "Uden for omr\xE5" "de", "Utanf\xF6r omr\xE5" "de",
+                                     "|1|\xC2\xED\xE5 \xE4\xE8\xE0\xEF\xE0\xE7\xEE\xED\xE0", "Mimo rozsah",
+                                     "Buiten bereik", "Alueen ulkopuolella"}};
+
+// ru: Вода
+const LocalizedText kWaterLegend{{"Water", "Eau", "Wasser", "Agua", "Acqua", "Vand", "Vatten",
+                                  "|1|\xC2\xEE\xE4\xE0", "Voda", "Water", "Vesi"}};
+
+const LocalizedText kT2Legend{{"T2", "T2", "T2", "T2", "T2", "T2", "T2", "T2", "T2", "T2", "T2"}};
+
+const LocalizedText kT3Legend{{"T3", "T3", "T3", "T3", "T3", "T3", "T3", "T3", "T3", "T3", "T3"}};
+
+// ru: мин
+const LocalizedText kMinutesText{{"min", "min", "min", "min", "min", "min", "min", "|1|\xEC\xE8\xED", "min", "min",
+                                  "min"}};

@@ -1,8 +1,9 @@
 #pragma once
 // The captions and titles the sonar panes draw, in the eleven languages
 // (English, French, German, Spanish, Italian, Danish, Swedish, Russian, Czech,
-// Dutch, Finnish). The flasher's own name is the layout's page title
-// (sonar_layout_texts.h).
+// Dutch, Finnish): the chart's and flasher's, the gauges', the custom gauges'
+// and the temperature graph's. The flasher's own name is the layout's page
+// title (sonar_layout_texts.h).
 
 #include "foundation/localized_text.h"
 
@@ -16,3 +17,15 @@ extern const LocalizedText kKilohertzText;
 extern const LocalizedText kSimulatorModeText;
 // The flasher's title while the chart is stopped.
 extern const LocalizedText kFlasherStoppedTitle;
+
+// The gauges, the custom gauges and the temperature graph.
+extern const LocalizedText kCustomGaugesPaneTitle;  // "Custom Gauges"
+extern const LocalizedText kTempGraphTitle;         // "Temp Graph"
+extern const LocalizedText kShallowLabel;           // the depth gauge's alarm boxes
+extern const LocalizedText kDeepLabel;
+extern const LocalizedText kNoDataText;
+extern const LocalizedText kOutOfRangeText;
+extern const LocalizedText kWaterLegend;            // the temperature graph's legend rows
+extern const LocalizedText kT2Legend;
+extern const LocalizedText kT3Legend;
+extern const LocalizedText kMinutesText;            // "min", after the time span

@@ -4,8 +4,11 @@
 #include "pages/page_standins.h"
 #include "pages/sequence_page_standins.h"
 #include "pages/test_sequencer.h"
+#include "sonar/custom_gauges_pane.h"
 #include "sonar/flasher_pane.h"
+#include "sonar/gauge_pane.h"
 #include "sonar/sonar_pane_standins.h"
+#include "sonar/temp_graph_pane.h"
 #include "servers/alarm_popup.h"
 #include "ui/pages_popup.h"
 #include "ui/sonar_layout.h"
@@ -37,11 +40,11 @@ constexpr PageClassRow kSystemRows[] = {
     Single(0, 0, &MakeBlankPage),  // the empty pane
     Single(0, 1, &MakeTestSequencer),          // factory test start page
     Single(0, 2, &MakeSoftwareUpdateStandIn),  // software update
-    Single(0, 500, &MakeCustomGaugesStandIn),  // custom gauges
+    Single(0, 500, &MakeCustomGaugesPane),    // custom gauges
     Range(0, 1000, 1004, &MakeSonarChartStandIn),  // sonar chart panes
     Range(0, 1005, 1006, &MakeFlasherPane),        // flashers
-    Single(0, 1007, &MakeTempGraphStandIn),        // temperature graph
-    Range(0, 2000, 2003, &MakeGaugeStandIn, true),  // gauge panes
+    Single(0, 1007, &MakeTempGraphPane),           // temperature graph
+    Range(0, 2000, 2003, &MakeGaugePane, true),     // gauge panes
     Single(1, 0),                  // menu page
     Single(1, 1, &MakePagesPopup),  // PAGES popup
     Single(1, 5),                  // screen
