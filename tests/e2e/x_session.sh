@@ -75,12 +75,14 @@ screen_differs_from() {
 # $work/out.log, and sets `app`, `window` and the place of the unit's screen
 # on the display (`screen_x`, `screen_y`; the model's bezel, layout A, has it
 # at (118, 112) of the window). Further words go to the program's
-# environment (e.g. SDL_AUDIODRIVER=disk).
+# environment (e.g. SDL_AUDIODRIVER=disk); `demo_args` holds further words of
+# its command line (e.g. "--pane 1007").
 start_ui_demo() {
   local demo="$1"
   shift
   ln -s "$demo" "$work/SF400"
-  (cd "$work" && exec env "$@" ./SF400 --window > "$work/out.log" 2>&1) &
+  # shellcheck disable=SC2086
+  (cd "$work" && exec env "$@" ./SF400 --window ${demo_args-} > "$work/out.log" 2>&1) &
   app=$!
   find_window "SF400 Emulator" || { echo "FAIL: no window"; cat "$work/out.log"; exit 1; }
   eval "$(xdotool getwindowgeometry --shell "$window")"

@@ -1,7 +1,8 @@
 // GroupManager's start-up and rebuild from the stored default layout, the
 // test modes, the layout language, the PAGES lists and window selection,
 // driven by hand on the manual clock with the mails to component 11
-// captured. Panes are the labelled stand-ins of the page factory.
+// captured. The chart panes are the labelled stand-ins of the page factory;
+// the gauges are drawn with no live data.
 
 #include <gtest/gtest.h>
 
@@ -397,14 +398,14 @@ TEST_F(LayoutBootTest, GoldenFrames) {
   ExpectFrame(gm_, "layout_full_sonar_chart", 0x94f79759110e0371ull);
   ShowStored(kDigitalData);
   Settle();
-  ExpectFrame(gm_, "layout_digital_data", 0xf207e496d1ac6fafull);
+  ExpectFrame(gm_, "layout_digital_data", 0x8e9985a2be152126ull);
   gm_.Dispatch(SelectWindowMail(0, 208));
   Settle();
-  ExpectFrame(gm_, "layout_digital_data_select_on", 0xebf0ac6f4c06e527ull);
+  ExpectFrame(gm_, "layout_digital_data_select_on", 0x9383a96d26b38c26ull);
   gm_.Dispatch(TimerExpiredMail(gm_.BlinkTag()));
   Settle();
   EXPECT_EQ(gm_.BlinkPhase(), 0);
-  ExpectFrame(gm_, "layout_digital_data_select_off", 0x580b6f92514ef198ull);
+  ExpectFrame(gm_, "layout_digital_data_select_off", 0x0c5ba98f5da26cf9ull);
 }
 
 }  // namespace

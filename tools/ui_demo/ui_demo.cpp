@@ -12,10 +12,12 @@
 // The page's "Popup" button opens the demo popup (mail 2); the popup takes
 // ENT and EXIT, printing each, and EXIT closes it.
 //
-// ui_demo --window runs the firmware in the emulator window instead and
-// shows the demo page through GroupManager (ui_demo_window.cpp).
+// ui_demo --window [--pane ID] runs the firmware in the emulator window
+// instead and shows the demo page through GroupManager, over a blank pane or
+// the pane {0, ID} (ui_demo_window.cpp).
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -272,7 +274,10 @@ void AddDemoPageRows() {
 }
 
 int main(int argc, char** argv) {
-  if (argc > 1 && std::string(argv[1]) == "--window") RunWindowMode(argv[0]);
+  if (argc > 1 && std::string(argv[1]) == "--window") {
+    const bool pane = argc > 3 && std::string(argv[2]) == "--pane";
+    RunWindowMode(argv[0], pane ? static_cast<uint32_t>(std::strtoul(argv[3], nullptr, 10)) : 0);
+  }
   Demo demo;
   demo.folder = argc > 1 ? argv[1] : ".";
   RegisterBuiltinImages();

@@ -11,5 +11,6 @@ inline constexpr uint32_t kDemoPopupKey[2] = {1, 901};
 void AddDemoPageRows();
 
 // The firmware in the emulator window with the demo page shown by
-// GroupManager, until the program is to end.
-[[noreturn]] void RunWindowMode(const char* program);
+// GroupManager over the pane {0, pane_id} (0: a blank pane, and the demo
+// popup is opened over the page), until the program is to end.
+[[noreturn]] void RunWindowMode(const char* program, uint32_t pane_id);

@@ -2,7 +2,10 @@
 // as the emulator starts them. Once GroupManager and DataStorage are up, a
 // page of two panes (the demo page over a blank pane) is written to the
 // settings store and shown with mail 1 (ShowPage); once its frame is drawn,
-// the demo popup is opened over it with mail 2 (OpenPopup). Each step prints
+// the demo popup is opened over it with mail 2 (OpenPopup). With `--pane ID`
+// the lower pane is the system's pane {0, ID} (the temperature graph, a
+// gauge...) and no popup is opened, so that the pane stays in sight with
+// the live data of the running firmware. Each step prints
 // a line ("page shown", "popup shown") when its frame has been presented.
 // From then on the keys are the user's: whenever another popup comes on top,
 // or the last one goes, a line says so once its frame has been presented
@@ -124,6 +127,9 @@ void WatchPopups() {
   }
 }
 
+// The lower pane of the demo's page: {0, 0} (blank) unless --pane names one.
+uint32_t lower_pane_id = 0;
+
 void DriveDemo() {
   MailboxAddress provider;
   ProviderInfo info;
@@ -136,12 +142,12 @@ void DriveDemo() {
   }
   uint32_t frames = 0;
   InBracket([&] {
-    static constexpr uint32_t kBlankPane[2] = {0, 0};
+    const uint32_t lower_pane[2] = {0, lower_pane_id};
     GroupManagerProxy::StorePopupHelp(0);
     GroupManagerProxy().SetPopupHelp(0);
     DataStorage::DeletePage(&kMode, &kPage);
     AddPane(kDemoKey, 0, 280);
-    AddPane(kBlankPane, 280, 200);
+    AddPane(lower_pane, 280, 200);
     frames = GroupManager::Instance().FramesDrawn();
     GroupManagerProxy().ShowPage(kMode, kPage);
     return true;
@@ -152,6 +158,10 @@ void DriveDemo() {
     return;
   }
   Say("page shown");
+  if (lower_pane_id != 0) {
+    WatchPopups();
+    return;
+  }
   InBracket([&] {
     frames = GroupManager::Instance().FramesDrawn();
     GroupManagerProxy().OpenPopup(kDemoPopupKey);
@@ -168,7 +178,8 @@ void DriveDemo() {
 
 }  // namespace
 
-void RunWindowMode(const char* program) {
+void RunWindowMode(const char* program, uint32_t pane_id) {
+  lower_pane_id = pane_id;
   StopOnSignals();
   AddDemoPageRows();
   AlarmList::SetEnabled(0);
