@@ -336,14 +336,18 @@ void TempGraphPane::DrawTemperatureAxis(float span, float base, float top) {
   const auto row_of = [&](float t) {
     return graph_top_ + static_cast<int32_t>(std::lround((top - t) * static_cast<float>(graph_height_) / span));
   };
-  for (int k = 1;; ++k) {
+  // A scale far from zero can lose the step in the float's precision: the
+  // marks end after the number of steps the span holds.
+  const int tick_count = static_cast<int>(span / steps.tick) + 1;
+  const int label_count = static_cast<int>(span / steps.label) + 1;
+  for (int k = 1; k <= tick_count; ++k) {
     const float t = base + steps.tick * static_cast<float>(k);
     const int32_t row = row_of(t);
     if (row < graph_top_ || t > top - steps.tick + half_pixel) break;
     const int32_t column = x + graph_right_ + 1;
     DrawTick(column - 3, y + row, column, y + row, false);
   }
-  for (int k = 1;; ++k) {
+  for (int k = 1; k <= label_count; ++k) {
     const float t = base + steps.label * static_cast<float>(k);
     const int32_t row = row_of(t);
     if (row < graph_top_ || t > top - steps.label + half_pixel) break;

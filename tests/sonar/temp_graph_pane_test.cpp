@@ -222,14 +222,15 @@ TEST_F(TempGraphPaneTest, AMissingNewestSampleKeepsTheRememberedValueBlinking) {
   EXPECT_NE(legend_value(), fresh) << "gone in the off phase";
 }
 
-TEST_F(TempGraphPaneTest, NarrowAndShortPanesDrawWithoutFault) {
+TEST_F(TempGraphPaneTest, NarrowAndShortPanesAndFarValuesDrawWithoutFault) {
   struct Case {
     int w, h;
-  } const cases[] = {{60, 80}, {20, 30}, {240, 60}, {40, 480}};
+    float water;
+  } const cases[] = {{60, 80, 15.0f}, {20, 30, 15.0f}, {240, 60, 15.0f}, {40, 480, 15.0f}, {240, 240, 1e30f}};
   for (const Case& c : cases) {
     RefPtr<TempGraphPane> pane = Pane(0, 0, c.w, c.h);
     EXPECT_GE(pane->SampleCount(), 1) << c.w;
-    for (int i = 0; i < 3; ++i) Report(15.0f + static_cast<float>(i), 1, -150.0f, 1);
+    for (int i = 0; i < 3; ++i) Report(c.water + static_cast<float>(i), 1, -150.0f, 1);
     DrawIn(*pane, 1);
     DrawIn(*pane, 0);
   }
