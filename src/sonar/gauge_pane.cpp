@@ -173,10 +173,12 @@ void GaugePane::Draw() {
       DrawValue(texts, start_font, false);
       break;
     case kVoltagePane: {
+      // The sampler's flag is its valid flag: set from the start, so the
+      // value is shown, and the battery only while no sample is valid.
       uint32_t sample = 0;
-      uint8_t sampling = 0;
-      Tests::Instance().ReadSample(&sample, &sampling);
-      if (!sampling) {
+      uint8_t valid = 0;
+      Tests::Instance().GetSample(&sample, &valid);
+      if (!valid) {
         DrawBatteryIcon(out, sample, Point{static_cast<int16_t>(x + left_margin_), static_cast<int16_t>(y + 27)},
                         Point{static_cast<int16_t>(x + value_right_), static_cast<int16_t>(y + h - 6)});
         return;

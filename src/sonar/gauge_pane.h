@@ -6,8 +6,8 @@
 //   2000  the value with its unit, in a sunken box
 //   2001  the depth gauge: the depth and the Shallow and Deep alarm depths
 //   2002  the value without the box
-//   2003  the supply voltage: a battery symbol while the sampler is not
-//         sampling, else as 2000, titled ": EXT" or ": BAT"
+//   2003  the supply voltage, titled ": EXT" or ": BAT": as 2000, or a
+//         battery symbol while the sampler has no valid sample
 //
 // It listens to events 1 (blink phase), 12, 8 and 2; event 2 (a new device
 // or the first temperature report) and the settings notice look again for

@@ -132,21 +132,22 @@ TEST_F(GaugePaneTest, OnlyThePlainValuePaneHasNoBox) {
   }
 }
 
-TEST_F(GaugePaneTest, TheVoltagePaneShowsTheBatteryWhileTheSamplerIsNotSampling) {
+TEST_F(GaugePaneTest, TheVoltagePaneShowsTheBatteryWhileTheSamplersFlagIsClear) {
   const Rect battery{kX + 10, kY + 27, kX + 150, kY + 114};
   const auto battery_again_changes_nothing = [&]() {
     const std::string before = bench_.canvas.Picture();
     DrawBatteryIcon(*bench_.port, 1170, Point{battery.x1, battery.y1}, Point{battery.x2, battery.y2});
     return bench_.canvas.Picture() == before;
   };
-  Tests::Instance().Tick(1170, 0);
-  Tests::Instance().Tick(0, 2);  // sampling off
+  Tests& tests = Tests::Instance();
+  tests.voltage = 1170;
+  tests.voltageValid = 0;
   RefPtr<GaugePane> pane = Gauge(GaugePane::kVoltagePane, DataSourceKey{kSonarDevice, kSupplyVoltage, 0});
   pane->Draw();
   EXPECT_FALSE(BoxDrawn());
   EXPECT_TRUE(battery_again_changes_nothing());
 
-  Tests::Instance().Tick(0, 1);  // sampling on: drawn as the value pane
+  tests.voltageValid = 1;  // as from the start: drawn as the value pane
   pane->Draw();
   EXPECT_TRUE(BoxDrawn());
   EXPECT_FALSE(battery_again_changes_nothing());
