@@ -28,7 +28,6 @@
 #include "app/emulator_window.h"
 #include "kernel/task.h"
 #include "servers/alarms.h"
-#include "services/component_registry.h"
 #include "services/data_storage.h"
 #include "services/start_up.h"
 #include "ui/group_manager.h"
@@ -131,11 +130,13 @@ void WatchPopups() {
 uint32_t lower_pane_id = 0;
 
 void DriveDemo() {
-  MailboxAddress provider;
-  ProviderInfo info;
-  if (!WaitFor([&] {
-        return ComponentRegistry::Lookup(kComponentGroupManager, &provider, &info) == 0 &&
-               ComponentRegistry::Lookup(kComponentDataStorage, &provider, &info) == 0;
+  // Plain reads only: inside the bracket a mutex that a frozen task holds
+  // cannot be waited for, and the registry's is busy while the servers
+  // start. GroupManager starts once the store is up; its first frame is
+  // drawn after the start-up's settings reads.
+  if (!WaitFor([] {
+        const GroupManager& manager = GroupManager::Instance();
+        return manager.Started() && manager.FramesDrawn() > 0 && !manager.RedrawPending();
       })) {
     Say("ui_demo: GroupManager or DataStorage did not start");
     return;
