@@ -12,7 +12,7 @@
 #include "nmea/data/data_item_names.h"
 #include "nmea/data/value_format.h"
 #include "nmea/device_manager.h"
-#include "nmea/source_values_standin.h"
+#include "nmea/source_values.h"
 #include "pages/tests_server.h"
 #include "services/event_generator.h"
 #include "services/product_identity.h"

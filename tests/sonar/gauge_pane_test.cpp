@@ -34,6 +34,7 @@ constexpr uint32_t kWaterDistance = 12;
 constexpr uint32_t kWaterSpeed = 13;
 constexpr uint32_t kWaterTemp = 14;
 constexpr uint32_t kSupplyVoltage = 9;
+constexpr uint32_t kBusWaterSpeed = 73;
 // Where the panes stand.
 constexpr int kX = 10;
 constexpr int kY = 20;
@@ -107,19 +108,20 @@ TEST_F(GaugePaneTest, TitlesCarryTheFrequencyOnTwoFrequencyModels) {
 }
 
 TEST_F(GaugePaneTest, TheTitleIsTheValuesOwnNameWhenItHasOne) {
-  DataValue named(72, 0, 1, 21.0);
-  named.text = String("Engine Room");
+  DataValue named(kBusWaterSpeed, 0, 1, 4.5);
+  named.text = String("Log Aft");
   named.text_set = 1;
   {
     EventGenerator& generator = EventGenerator::Instance();
     MutexGuard guard(generator.TheMutex());
     DataSources& bus = generator.Devices().BusList();
+    bus.SetLoaded(1);
     bus.AddDevice(DeviceRecord(kBusDevice));
     bus.AddDeviceValue(kBusDevice, named);
   }
-  RefPtr<GaugePane> pane = Gauge(GaugePane::kValuePane, DataSourceKey{kBusDevice, 72, 0});
+  RefPtr<GaugePane> pane = Gauge(GaugePane::kValuePane, DataSourceKey{kBusDevice, kBusWaterSpeed, 0});
   pane->Draw();
-  EXPECT_EQ(Markup(pane->title), "Engine Room");
+  EXPECT_EQ(Markup(pane->title), "Log Aft");
 }
 
 TEST_F(GaugePaneTest, OnlyThePlainValuePaneHasNoBox) {

@@ -72,6 +72,7 @@ void AddBusSensor(uint32_t id, int8_t instance, uint32_t item, uint8_t valid, do
   EventGenerator& generator = EventGenerator::Instance();
   MutexGuard guard(generator.TheMutex());
   DataSources& bus = generator.Devices().BusList();
+  bus.SetLoaded(1);  // as the device manager's start leaves it
   DeviceRecord record(DeviceKey{id, static_cast<uint8_t>(id)});
   record.product_code = build_settings::OwnProductCode(build_settings::OwnProductRole::kTemperatureSensor);
   record.instance = instance;
