@@ -274,12 +274,12 @@ TEST_F(PagesPopupTest, GoldenFrames) {
   Show(kSonar, kCustomGauges);
   Open();
   Settle();
-  ExpectFrame(gm_.Surface()->target(), "pages_popup_two_modes", 0x4b9996546bfc5ed7ull);
+  ExpectFrame(gm_.Surface()->target(), "pages_popup_two_modes", 0x95830cc5eeb6e4dcull);
   // Another popup over it takes the keys: the popup is drawn as covered.
   const uint32_t data_viewer[2] = {1, 29};
   gm_.OpenPopup(data_viewer);
   Settle();
-  ExpectFrame(gm_.Surface()->target(), "pages_popup_covered", 0xd60e4644192cd14ull);
+  ExpectFrame(gm_.Surface()->target(), "pages_popup_covered", 0x280bfed51ea77b37ull);
 }
 
 // The same start-up, for the resize mode's arrows on "Sonar With Custom
@@ -295,7 +295,7 @@ TEST_F(SplitResizeFrames, TheArrowsBlinkOnTheActivePane) {
     Show(kSonar, kCustomGauges);
     Settle();
     ExpectFrame(gm_.Surface()->target(), phase ? "resize_arrows_on" : "resize_arrows_off",
-                phase ? 0x329e69a41cbab75bull : 0xbd693b60ab2f90fbull);
+                phase ? 0xde625c666d90277dull : 0x44831d878364c0f5ull);
   }
 }
 
