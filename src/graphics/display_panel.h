@@ -15,8 +15,8 @@ void SetBacklightOn(uint8_t on);
 // Switches the backlight lamp itself; the emulated panel has none.
 void SetBacklightLamp(int on);
 // The contrast potentiometer's reading, and setting it.
-uint16_t GetContrastPot();
-void SetContrastPot(uint16_t reading);
+int16_t GetContrastPot();
+void SetContrastPot(int16_t reading);
 // Hands a finished 480 x 480 frame over (nothing when `pixels` is the frame
 // buffer itself).
 void PresentFrame(const uint8_t* pixels);

@@ -1,15 +1,13 @@
 #pragma once
-// First forms of the factory test pages that the sequencer opens: each a
-// 480 x 480 labelled window (ui/labelled_window.h) titled with its page's
-// name, holding a counted reference to the sequencer; EXIT released asks the
-// sequencer for the next step, then the page dismisses itself. The LCD
-// contrast test {1, 15} is also made by the page factory ("LCDTEST" on the
-// command line), outside the sequence: EXIT then only dismisses it.
+// First forms of the factory test pages that the sequencer opens (the
+// serial port and CAN tests): each a 480 x 480 labelled window
+// (ui/labelled_window.h) titled with its page's name, holding a counted
+// reference to the sequencer; EXIT released asks the sequencer for the next
+// step, then the page dismisses itself.
 
 #include "foundation/ref_ptr.h"
 #include "pages/test_sequencer.h"
 #include "ui/labelled_window.h"
-#include "ui/page_factory.h"
 
 class SequencePageStandIn : public LabelledWindow {
  public:
@@ -18,19 +16,11 @@ class SequencePageStandIn : public LabelledWindow {
   // Made by the sequencer: a dialog of it of `size`, centred.
   SequencePageStandIn(const RefPtr<TestSequencer>& sequencer, const uint32_t key[2], const char* name,
                       uint32_t size = kFullScreen);
-  // Made by the page factory: no sequencer.
-  SequencePageStandIn(const PageArguments& arguments, const char* name);
-
   void OnKeyExit(uint8_t pressed) override;
 
  private:
   RefPtr<TestSequencer> sequencer_;
 };
 
-RefPtr<Window> MakeContrastTestInSequence(const RefPtr<TestSequencer>& sequencer);
-RefPtr<Window> MakeKeyTestInSequence(const RefPtr<TestSequencer>& sequencer);
-RefPtr<Window> MakeBacklightAudioTestInSequence(const RefPtr<TestSequencer>& sequencer);
 RefPtr<Window> MakeSerialPortTestInSequence(const RefPtr<TestSequencer>& sequencer);
 RefPtr<Window> MakeCanTestInSequence(const RefPtr<TestSequencer>& sequencer);
-// {1, 15} of the page factory.
-RefPtr<Window> MakeContrastTestStandIn(const PageArguments& arguments);

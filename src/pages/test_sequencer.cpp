@@ -1,6 +1,9 @@
 #include "pages/test_sequencer.h"
 
 #include "foundation/unit_settings.h"
+#include "pages/backlight_audio_test_page.h"
+#include "pages/contrast_test_page.h"
+#include "pages/key_test_page.h"
 #include "pages/sequence_page_standins.h"
 #include "pages/software_info_page.h"
 #include "servers/audio_proxy.h"

@@ -41,7 +41,7 @@ struct Panel {
   int16_t brightness = 10;
   bool backlight_on = false;
   Palette palette = BuildPalette(10, 10, false);
-  std::atomic<uint16_t> contrast_pot{0};
+  std::atomic<int16_t> contrast_pot{0};  // -300..300 from the contrast test
 };
 
 Panel& ThePanel() {
@@ -136,8 +136,8 @@ void SetBacklightOn(uint8_t on) {
   RebuildPalette(panel);
 }
 
-uint16_t GetContrastPot() { return ThePanel().contrast_pot.load(); }
-void SetContrastPot(uint16_t reading) { ThePanel().contrast_pot.store(reading); }
+int16_t GetContrastPot() { return ThePanel().contrast_pot.load(); }
+void SetContrastPot(int16_t reading) { ThePanel().contrast_pot.store(reading); }
 
 bool TakeSnapshot(Frame* frame, Palette* palette) {
   Panel& panel = ThePanel();

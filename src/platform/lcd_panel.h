@@ -42,8 +42,8 @@ uint8_t* GetFrameBufferPixels();
 void SetLcdContrast(uint16_t contrast);
 void SetLcdBrightness(uint16_t brightness);
 void SetBacklightOn(uint8_t on);
-uint16_t GetContrastPot();
-void SetContrastPot(uint16_t reading);
+int16_t GetContrastPot();
+void SetContrastPot(int16_t reading);
 
 // What the window paints: a copy of the frame and the colours, taken under
 // the frame lock. Returns true when a frame was presented since the last

@@ -139,6 +139,10 @@ class Sonar {
   // The active channel's values and voltage trim 2: 0.
   uint32_t GetTestParameters(uint8_t* transmit, uint8_t* channel_code, uint16_t* pulse_a, uint16_t* ping_period,
                              uint16_t* voltage, uint16_t* pulse_b, uint16_t* history_depth);
+  // The active channel's range step value and sensitivity (its first
+  // level), the two values `SetTestParameters` takes that
+  // `GetTestParameters` does not give: 0.
+  uint32_t GetTestLevels(uint16_t* range_step_value, uint16_t* sensitivity);
 
   // ---- frequencies ----
 

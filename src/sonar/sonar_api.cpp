@@ -61,6 +61,13 @@ uint32_t Sonar::GetTestParameters(uint8_t* transmit, uint8_t* channel_code, uint
   return 0;
 }
 
+uint32_t Sonar::GetTestLevels(uint16_t* range_step_value, uint16_t* sensitivity) {
+  MutexGuard guard(mutex_);
+  *range_step_value = channels_[active_channel_].range_step_value;
+  *sensitivity = static_cast<uint16_t>(levels_[active_channel_][0]);
+  return 0;
+}
+
 // ---- frequencies ----
 
 void Sonar::SetDualWanted(uint8_t wanted) {

@@ -6,3 +6,18 @@
 #include "foundation/localized_text.h"
 
 extern const LocalizedText kSoftwareInformationTitle;
+// Page titles and the captions of their widgets.
+extern const LocalizedText kKeyTestTitle;
+extern const LocalizedText kBacklightAudioTestTitle;
+extern const LocalizedText kUpCaption;
+extern const LocalizedText kLeftCaption;
+extern const LocalizedText kRightCaption;
+extern const LocalizedText kDownCaption;
+extern const LocalizedText kAudioVolumeCaption;
+extern const LocalizedText kContrastCaption;
+
+// A key's name as printed on the unit ("ZOUT", "PWR"): the same in every
+// language.
+constexpr LocalizedText KeyName(const char* name) {
+  return {{name, name, name, name, name, name, name, name, name, name, name}};
+}

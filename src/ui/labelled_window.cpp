@@ -24,12 +24,6 @@ LabelledWindow::LabelledWindow(const PageArguments& a, const char* class_name, b
   title = String(class_name);
 }
 
-LabelledWindow::LabelledWindow(const PageArguments& a, const char* class_name, uint32_t size)
-    : Window(a.key, 0, size, 1, a.parent, a.mutex, a.port, a.factory, a.language),
-      data_item_(a.options ? a.options->data_id : kNoDataItem) {
-  title = String(class_name);
-}
-
 LabelledWindow::LabelledWindow(const RefPtr<Window>& parent, const uint32_t key[2], const char* class_name,
                                uint32_t size)
     : Window(parent, key, 0, size, 1), data_item_(kNoDataItem) {

@@ -20,8 +20,6 @@ class LabelledWindow : public Window {
   LabelledWindow(const PageArguments& arguments, const char* class_name);
   // A popup: centred, kPopupWidth x kPopupHeight; EXIT dismisses it.
   LabelledWindow(const PageArguments& arguments, const char* class_name, bool popup);
-  // A popup of `size` (w | h << 16), centred.
-  LabelledWindow(const PageArguments& arguments, const char* class_name, uint32_t size);
   // A dialog of `parent` of `size` (w | h << 16), centred.
   LabelledWindow(const RefPtr<Window>& parent, const uint32_t key[2], const char* class_name, uint32_t size);
 

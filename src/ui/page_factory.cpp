@@ -2,7 +2,7 @@
 
 #include "pages/devices/n2k_alarms_page.h"
 #include "pages/page_standins.h"
-#include "pages/sequence_page_standins.h"
+#include "pages/contrast_test_page.h"
 #include "pages/test_sequencer.h"
 #include "sonar/custom_gauges_pane.h"
 #include "sonar/flasher_pane.h"
@@ -51,7 +51,7 @@ constexpr PageClassRow kSystemRows[] = {
     Single(1, 6),                  // sounds
     Single(1, 7),                  // system information
     Single(1, 12),                 // language
-    Single(1, 15, &MakeContrastTestStandIn),  // contrast test
+    Single(1, 15, &MakeContrastTestPage),     // contrast test
     Single(1, 22),                 // overlay data shown
     Single(1, 29, &MakeDataViewerStandIn),    // data viewer
     Single(1, 42, nullptr, true),  // device configuration

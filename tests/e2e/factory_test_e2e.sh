@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # The factory test in a real window under Xvfb. SF420 TEST: the LCD contrast
-# test comes first; EXIT walks Key Test, Backlight/Audio Test, the Sonar Test
-# page, Serial Port Test and CAN Test Page to software information, whose
-# five lines are the frame of the unit test; EXIT there starts again with the
-# contrast test. SF400 TEST (no CAN bus) goes from Serial Port Test straight
+# test comes first in mode 2; DOWN gives the plain mode, DOWN again the moving
+# stripes; EXIT walks Key Test (the held UP arrow shows "Up" pressed),
+# Backlight/Audio Test (LEFT moves the volume slider), the Sonar Test page,
+# Serial Port Test and CAN Test Page to software information, whose five
+# lines are the frame of the unit test; EXIT there starts again with the
+# contrast test. SF420 LCDTEST shows the contrast test alone; EXIT closes it
+# onto the stored page. SF400 TEST (no CAN bus) goes from Serial Port Test straight
 # to software information with four lines; ZOUT there resets the unit and
 # powers it off: exit code 0, and the settings file holds item 85 = 1 (Demo
 # Mode: a shop unit) and no layout groups.
@@ -22,11 +25,11 @@ trap 'kill $app $xvfb 2> /dev/null; rm -rf "$work"' EXIT
 start_xvfb
 fail=0
 
-# Starts the model $1 with "TEST" and sets `app`, `window` and the place of
+# Starts the model $1 with the command line word $2 (default "TEST") and sets `app`, `window` and the place of
 # the unit's screen (layout A: (118, 112) of the window).
 start_test() {
   ln -sf "$program" "$work/$1"
-  (cd "$work" && exec "./$1" TEST > "$work/out.log" 2>&1) &
+  (cd "$work" && exec "./$1" "${2:-TEST}" > "$work/out.log" 2>&1) &
   app=$!
   find_window "$1 Emulator" || { echo "FAIL: no window"; cat "$work/out.log"; exit 1; }
   eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -41,16 +44,57 @@ exit_to() {
   expect_screen "$1"
 }
 
+# Whether two screenshots $1 tenths of a second apart differ.
+screen_moves() {
+  shoot_screen "$screen_x" "$screen_y"
+  cp "$work/screen.png" "$work/before.png"
+  sleep "0.$1"
+  shoot_screen "$screen_x" "$screen_y"
+  [ "$(compare -metric AE "$work/screen.png" "$work/before.png" null: 2>&1)" != "0" ]
+}
+
 start_test SF420
 expect_screen factory_test_contrast.png
+press_key Down 1
+expect_screen factory_test_contrast_plain.png
+press_key Down 1
+moved=0
+for _ in 1 2 3; do screen_moves 3 && { moved=1; break; }; done
+[ $moved -eq 1 ] || { echo "FAIL: the stripes of mode 4 do not move"; fail=1; }
 exit_to factory_test_key_test.png
+# UP held: its button shows pressed (the button's place on the page).
+timeout 5 xdotool windowfocus --sync "$window" 2> /dev/null
+before=$(count_lines "key down 0")
+xdotool keydown Up
+wait_for_more "key down 0" "$before" 50 || { echo "FAIL: UP did not reach the firmware"; fail=1; }
+up_button_pressed=0
+for _ in $(seq 50); do
+  shoot_screen "$screen_x" "$screen_y"
+  convert "$work/screen.png" -crop 89x41+196+32 +repage "$work/button.png"
+  [ "$(compare -metric AE "$work/button.png" "$here/factory_test_up_pressed.png" null: 2>&1)" = "0" ] &&
+    { up_button_pressed=1; break; }
+  sleep 0.2
+done
+[ $up_button_pressed -eq 1 ] || { echo "FAIL: the Up button does not show pressed"; fail=1;
+  cp "$work/button.png" "$here/factory_test_up_pressed_actual.png"; }
+xdotool keyup Up
+expect_screen factory_test_key_test.png
 exit_to factory_test_backlight_audio.png
+press_key Left 2
+expect_screen factory_test_backlight_audio_left.png
 exit_to factory_test_sonar_test.png
 exit_to factory_test_serial_port.png
 exit_to factory_test_can.png
 exit_to software_information_n2k.png
 exit_to factory_test_contrast.png
 kill -9 "$app" 2> /dev/null  # its end is not what this test is about
+wait "$app" 2> /dev/null
+app=""
+
+start_test SF420 LCDTEST
+expect_screen factory_test_contrast.png
+exit_to lcdtest_closed.png
+kill -9 "$app" 2> /dev/null
 wait "$app" 2> /dev/null
 app=""
 

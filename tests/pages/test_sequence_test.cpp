@@ -9,9 +9,11 @@
 
 #include "foundation/settings_stream.h"
 #include "foundation/unit_settings.h"
+#include "graphics/builtin_images.h"
 #include "graphics/sheet_fixture.h"
 #include "kernel/clock.h"
 #include "kernel/mailbox.h"
+#include "pages/contrast_test_page.h"
 #include "pages/software_info_page.h"
 #include "pages/test_sequencer.h"
 #include "servers/audio_settings.h"
@@ -31,6 +33,8 @@ namespace {
 constexpr uint32_t kExit = 5;
 constexpr uint32_t kUp = 0;
 constexpr uint32_t kLeft = 2;
+constexpr uint32_t kDown = 1;
+constexpr uint32_t kEnter = 6;
 
 class Manager : public GroupManager {
  public:
@@ -42,6 +46,7 @@ class TestSequenceTest : public ::testing::Test {
   void SetUp() override {
     SetSystemClock(&clock_);
     ComponentRegistry::Subscribe(kComponentGroupManager, 128, gm_box_.Address(), {1, 0});
+    RegisterBuiltinImages();  // as the layout's start does
     DataStorage::ClearGroups();
     MenuServer::ClearStack();
   }
@@ -227,6 +232,37 @@ TEST_F(TestSequenceTest, SoftwareInformationGoldenFrames) {
     graphics_test::ExpectFrame(gm_.Surface()->target(), c.name, c.golden);
     gm_.CloseAllPopups();
   }
+}
+
+// The test pages as the unit shows them: the contrast test's four modes
+// (the moving stripes at two counts), Key Test with ENT held and the
+// Backlight/Audio Test.
+TEST_F(TestSequenceTest, TestPageGoldenFrames) {
+  Boot("SF420");
+  auto expect = [this](const char* name, uint64_t golden) {
+    clock_.Advance(1000);
+    gm_.DrawFrame();
+    graphics_test::ExpectFrame(gm_.Surface()->target(), name, golden);
+  };
+  auto top = [this]() { return gm_.Popup(gm_.PopupCount() - 1).handle->window.get(); };
+  expect("contrast_mode_2", 0xcf0684521f3069f4ull);
+  Tap(kDown);
+  expect("contrast_mode_3", 0x2d9ab45bcfc84b25ull);
+  Tap(kDown);
+  expect("contrast_mode_4", 0x4bb41c19460cb045ull);
+  auto* contrast = static_cast<ContrastTestPage*>(top());
+  for (int i = 0; i < 5; ++i) contrast->OnDeviceDatabaseNotice(0);
+  gm_.RequestRedraw(0);  // as the raised event asks
+  expect("contrast_mode_4_counter_5", 0x8e7dfed95728dec5ull);
+  Tap(kDown);
+  expect("contrast_mode_1", 0x6426c6fee4b07755ull);
+  Tap(kExit);
+  gm_.Dispatch(KeyMail(kKeyDownMail, 0, kEnter));
+  Settle();
+  expect("key_test_enter_held", 0x28f98bb4ce7f54bcull);
+  gm_.Dispatch(KeyMail(kKeyUpMail, 0, kEnter));
+  Tap(kExit);
+  expect("backlight_audio_test", 0xfe1fb003d330ff18ull);
 }
 
 }  // namespace
