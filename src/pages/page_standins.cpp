@@ -6,6 +6,10 @@ RefPtr<Window> MakeSoftwareUpdateStandIn(const PageArguments& a) {
   return MakeRef<LabelledWindow>(a, "SoftwareUpdatePage");
 }
 
+RefPtr<Window> MakeSystemInformationStandIn(const PageArguments& a) {
+  return MakeRef<LabelledWindow>(a, "Internal System Information", true);
+}
+
 RefPtr<Window> MakeDataViewerStandIn(const PageArguments& a) {
   return MakeRef<LabelledWindow>(a, "DataViewerPage", true);
 }

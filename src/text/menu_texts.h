@@ -9,9 +9,24 @@
 
 #include "foundation/localized_text.h"
 
+// The menu items with a name: 16 general ones (ids 0..25) and 21 of the
+// sonar (ids 1000..1023).
+constexpr int kMenuTextItems = 37;
+
 enum MenuTextId : int {
-  kMenuTextPagesHint = 0,  // the PAGES popup's hint on a page of several panes
-  kMenuTextCount,
+  kMenuTextPagesHint = 0,        // the PAGES popup's hint on a page of several panes
+  kMenuTextMenuHint,             // the context menu's hint
+  kMenuTextWarning,              // the title of the Reset Options question
+  kMenuTextResetQuestion,
+  kMenuTextYes,
+  kMenuTextNo,
+  kMenuTextVersion,              // the Software Information box
+  kMenuTextSoftwareInformation,  // its title
+  // The items' names in the order of their ids, then their help texts in
+  // the same order.
+  kMenuTextItemNames,
+  kMenuTextItemHelps = kMenuTextItemNames + kMenuTextItems,
+  kMenuTextCount = kMenuTextItemHelps + kMenuTextItems,
 };
 
 using MenuTextRow = const char*;

@@ -10,6 +10,8 @@
 #include "sonar/sonar_pane_standins.h"
 #include "sonar/temp_graph_pane.h"
 #include "servers/alarm_popup.h"
+#include "ui/menu_item_page.h"
+#include "ui/menu_page.h"
 #include "ui/pages_popup.h"
 #include "ui/sonar_layout.h"
 #include "ui/window.h"
@@ -45,11 +47,11 @@ constexpr PageClassRow kSystemRows[] = {
     Range(0, 1005, 1006, &MakeFlasherPane),        // flashers
     Single(0, 1007, &MakeTempGraphPane),           // temperature graph
     Range(0, 2000, 2003, &MakeGaugePane, true),     // gauge panes
-    Single(1, 0),                  // menu page
+    Single(1, 0, &MakeMenuPage),   // menu page
     Single(1, 1, &MakePagesPopup),  // PAGES popup
     Single(1, 5),                  // screen
     Single(1, 6),                  // sounds
-    Single(1, 7),                  // system information
+    Single(1, 7, &MakeSystemInformationStandIn),  // system information
     Single(1, 12),                 // language
     Single(1, 15, &MakeContrastTestPage),     // contrast test
     Single(1, 22),                 // overlay data shown
@@ -78,7 +80,7 @@ constexpr PageClassRow kSystemRows[] = {
     Single(1, 1017),               // sonar simulator
     Single(1, 1018),               // ping speed
     AnyId(2, &MakeAlarmPopup),     // alarm popup
-    AnyId(4),                      // menu rows
+    AnyId(4, &MakeMenuItemPage),   // menu rows
 };
 
 constexpr int kAddedRowPlaces = 8;
