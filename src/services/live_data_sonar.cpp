@@ -81,25 +81,7 @@ void LiveData::ReapplySonarSettings() {
   sonar.GetActivePreset(&active);
   const uint16_t preset = static_cast<uint16_t>(active);
 
-  SonarFeatures features;
-  sonar.GetFeatures(preset, &features);
-  sonar.SetFeatures(preset, features);
-  SonarNoiseSettings noise;
-  sonar.GetNoiseSettings200(preset, &noise);
-  sonar.SetNoiseSettings200(preset, noise);
-  sonar.GetNoiseSettings50(preset, &noise);
-  sonar.SetNoiseSettings50(preset, noise);
-  SonarGrayline grayline;
-  sonar.GetGrayline50(preset, &grayline);
-  sonar.SetGrayline50(preset, grayline);
-  sonar.GetGrayline200(preset, &grayline);
-  sonar.SetGrayline200(preset, grayline);
-  SonarChartSettings chart;
-  sonar.GetChartSettings(preset, &chart);
-  sonar.SetChartSettings(preset, chart);
-  SonarChartMode mode;
-  sonar.GetChartMode(preset, &mode);
-  sonar.SetChartMode(preset, mode);
+  sonar.ReapplyPresetRecords(preset);
 
   SonarDebugSettings debug;
   sonar.GetDebugSettings(&debug);

@@ -229,6 +229,9 @@ class Sonar {
   void SetChartSettings(uint16_t preset, const SonarChartSettings& settings);
   void GetChartMode(uint16_t preset, SonarChartMode* out);
   void SetChartMode(uint16_t preset, const SonarChartMode& mode);
+  // Sets the preset's features, noise settings, graylines, chart and chart
+  // mode again from their stored forms, so that they are in force.
+  void ReapplyPresetRecords(uint16_t preset);
   void GetSimulatorSettings(uint8_t* on, int32_t* chart, uint8_t* simulate_position);
   void SetSimulatorSettings(uint8_t on, int32_t chart, uint8_t simulate_position);
   void GetDebugSettings(SonarDebugSettings* out);

@@ -85,6 +85,28 @@ void Sonar::SetNoiseSettings50(uint16_t preset, const SonarNoiseSettings& settin
   ApplyNoiseSettings(0, StoreChecked(kNoise50Layout, preset, settings, defaults));
 }
 
+void Sonar::ReapplyPresetRecords(uint16_t preset) {
+  SonarFeatures features;
+  GetFeatures(preset, &features);
+  SetFeatures(preset, features);
+  SonarNoiseSettings noise;
+  GetNoiseSettings200(preset, &noise);
+  SetNoiseSettings200(preset, noise);
+  GetNoiseSettings50(preset, &noise);
+  SetNoiseSettings50(preset, noise);
+  SonarGrayline grayline;
+  GetGrayline50(preset, &grayline);
+  SetGrayline50(preset, grayline);
+  GetGrayline200(preset, &grayline);
+  SetGrayline200(preset, grayline);
+  SonarChartSettings chart;
+  GetChartSettings(preset, &chart);
+  SetChartSettings(preset, chart);
+  SonarChartMode mode;
+  GetChartMode(preset, &mode);
+  SetChartMode(preset, mode);
+}
+
 void Sonar::GetChartSettings(uint16_t preset, SonarChartSettings* out) {
   GetDefaultChartSettings(preset, out);
   LoadSonarRecord(kChartLayout, preset, out);

@@ -21,35 +21,26 @@ constexpr uint16_t kViewSize[2] = {lcd::kWidth - 1, lcd::kHeight};
 constexpr int16_t kPaneMargin = 17;
 
 // Every stored record of the active preset set again, as the live data hub
-// does at start, so that the ramps, graylines and palettes are in force.
+// does at start, so that the ramps, graylines and palettes are in force; then
+// the range and colour mode asked for on the command line.
 void ApplyStoredRecords(Sonar& sonar, const ChartPictureOptions& options) {
   uint32_t active = 0;
   sonar.GetActivePreset(&active);
   const uint16_t preset = static_cast<uint16_t>(active);
-  SonarFeatures features;
-  sonar.GetFeatures(preset, &features);
-  sonar.SetFeatures(preset, features);
-  SonarNoiseSettings noise;
-  sonar.GetNoiseSettings200(preset, &noise);
-  sonar.SetNoiseSettings200(preset, noise);
-  sonar.GetNoiseSettings50(preset, &noise);
-  sonar.SetNoiseSettings50(preset, noise);
-  SonarGrayline grayline;
-  sonar.GetGrayline50(preset, &grayline);
-  sonar.SetGrayline50(preset, grayline);
-  sonar.GetGrayline200(preset, &grayline);
-  sonar.SetGrayline200(preset, grayline);
-  SonarChartSettings chart;
-  sonar.GetChartSettings(preset, &chart);
+  sonar.ReapplyPresetRecords(preset);
   if (options.range > 0) {
+    SonarChartSettings chart;
+    sonar.GetChartSettings(preset, &chart);
     chart.upper = 0.0f;
     chart.lower = static_cast<float>(ExpandChartRange(0.0f, static_cast<float>(options.range)));
+    sonar.SetChartSettings(preset, chart);
   }
-  sonar.SetChartSettings(preset, chart);
-  SonarChartMode mode;
-  sonar.GetChartMode(preset, &mode);
-  if (options.mode >= 0) mode.words[0] = static_cast<uint32_t>(options.mode);
-  sonar.SetChartMode(preset, mode);
+  if (options.mode >= 0) {
+    SonarChartMode mode;
+    sonar.GetChartMode(preset, &mode);
+    mode.words[0] = static_cast<uint32_t>(options.mode);
+    sonar.SetChartMode(preset, mode);
+  }
   SonarFrequencyMode transducer;
   sonar.GetTransducerType(&transducer);
   sonar.SetTransducerType(transducer);
