@@ -58,9 +58,11 @@ expect 108 "00 00 00 00"
 expect 15 "03 00 A4 02"
 expect_start 73 772 "FF FF 00 00"
 expect_start 74 2316 "FF FF 00 00"
-# Levels 70, 70, 70 of the 50 kHz channel and 95, 95, 95 of the 200 kHz
-# channel, then the six offsets the channel updates left.
-expect_start 77 24 "46 00 46 00 46 00 5F 00 5F 00 5F 00"
+# Levels 70, 70, 70 of the 50 kHz channel, then those of the 200 kHz channel
+# and the six offsets. The 200 kHz levels follow the automatic sensitivity
+# from the first pings on, so what is stored depends on how many pings ran
+# before the start's level load: only the idle channel's are fixed.
+expect_start 77 24 "46 00 46 00 46 00"
 
 if [ $fail -ne 0 ]; then
   grep -E "^item (5|6|8|12|15|16|71|72|73|74|77|94|95|108) " dump.txt | cut -c1-120
