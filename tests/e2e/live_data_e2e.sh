@@ -20,17 +20,9 @@ trap 'kill -9 $app $xvfb 2> /dev/null; rm -rf "$work"' EXIT
 ln -s "$program" "$work/SF400"
 cd "$work"
 
-ended() {
-  kill -TERM $app
-  for _ in $(seq 400); do kill -0 $app 2> /dev/null || break; sleep 0.05; done
-  wait $app || { echo "FAIL: exit code $?"; exit 1; }
-}
-
-SDL_VIDEODRIVER=offscreen ./SF400 > out.log 2>&1 &
-app=$!
-for _ in $(seq 600); do grep -q "^run Idle" out.log && break; sleep 0.05; done
+start_headless SF400
 sleep 3  # pings with the simulated depth
-ended
+end_unit
 "$datdump" SF400.dat > first.txt
 fail=0
 expect() {
@@ -69,7 +61,7 @@ for _ in $(seq 50); do
   [ "$differing" = "0" ] && break
   sleep 0.2
 done
-ended
+end_unit
 if [ "$differing" != "0" ]; then
   echo "FAIL: $differing pixels of the screen differ from the Shallow Alarm frame"
   cp "$work/screen.png" "$build/live_data_e2e_screen.png" 2> /dev/null

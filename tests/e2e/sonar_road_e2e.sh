@@ -23,17 +23,9 @@ trap 'kill -9 $app $xvfb 2> /dev/null; rm -rf "$work"' EXIT
 ln -s "$program" "$work/SF400"
 cd "$work"
 
-ended() {
-  kill -TERM $app
-  for _ in $(seq 400); do kill -0 $app 2> /dev/null || break; sleep 0.05; done
-  wait $app || { echo "FAIL: exit code $?"; exit 1; }
-}
-
 # A first, headless run makes the ".dat" file.
-SDL_VIDEODRIVER=offscreen ./SF400 > out.log 2>&1 &
-app=$!
-for _ in $(seq 600); do grep -q "^run Idle" out.log && break; sleep 0.05; done
-ended
+start_headless SF400
+end_unit
 # Item 9: the shallow alarm on at 20 ft, the rest at the defaults.
 "$datdump" --write 9 0 010000a0410000c8420000a04100002042 SF400.dat || { echo "FAIL: datdump --write"; exit 1; }
 
@@ -65,5 +57,5 @@ until shows full_sonar_chart.png; do
   [ $SECONDS -lt $until ] || { echo "FAIL: the popup stayed past 22 ft"; cp screen.png "$build/sonar_road_e2e_screen.png"; exit 1; }
   sleep 0.2
 done
-ended
+end_unit
 echo "sonar road e2e passed"

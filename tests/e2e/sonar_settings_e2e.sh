@@ -8,19 +8,16 @@ set -u
 program="$1"
 build="$2"
 datdump="$build/tools/datdump/datdump"
+source "$(dirname "$0")/x_session.sh"
 work=$(mktemp -d)
 app=""
 trap 'kill -9 $app 2> /dev/null; rm -rf "$work"' EXIT
 ln -s "$program" "$work/SF500"
 cd "$work"
 
-SDL_VIDEODRIVER=offscreen ./SF500 > out.log 2>&1 &
-app=$!
-for _ in $(seq 600); do grep -q "^run Idle" out.log && break; sleep 0.05; done
+start_headless SF500
 sleep 1  # a few pings on the simulator's road
-kill -TERM $app
-for _ in $(seq 400); do kill -0 $app 2> /dev/null || break; sleep 0.05; done
-wait $app || { echo "FAIL: exit code $?"; exit 1; }
+end_unit
 "$datdump" SF500.dat > dump.txt || { echo "FAIL: datdump"; exit 1; }
 
 fail=0

@@ -1,6 +1,6 @@
-# Shell functions of the end-to-end tests that run a real window under Xvfb;
-# sourced by the *_e2e.sh scripts (not a test itself). Each function uses
-# the caller's `work` folder.
+# Shell functions of the end-to-end tests that run the unit, headless or in a
+# real window under Xvfb; sourced by the *_e2e.sh scripts (not a test itself).
+# Each function uses the caller's `work` folder.
 
 # Exits with 77 (skip) when one of the X tools is missing.
 need_x_tools() {
@@ -149,4 +149,19 @@ wait_for_exit() {
   wait "$app"
   code=$?
   app=""
+}
+
+# Starts the unit headless (the program's link $1, from $work) with its output
+# in $work/out.log, and waits up to 30 s until its tasks run.
+start_headless() {
+  SDL_VIDEODRIVER=offscreen "./$1" > "$work/out.log" 2>&1 &
+  app=$!
+  for _ in $(seq 600); do grep -q "^run Idle" "$work/out.log" && break; sleep 0.05; done
+}
+
+# Ends the unit by SIGTERM; fails the test unless it exits with 0 within 20 s.
+end_unit() {
+  kill -TERM "$app"
+  wait_for_exit
+  [ "$code" = 0 ] || { echo "FAIL: exit code $code"; exit 1; }
 }
