@@ -10,6 +10,7 @@
 #include "nmea/n2k/n2k_senders.h"
 #include "platform/can_driver.h"
 #include "services/event_generator.h"
+#include "sonar/sonar.h"
 
 namespace {
 
@@ -52,6 +53,9 @@ void DeviceManager::OnTick() {
   }
   if (start_ticks_ < kBusConfigurationDelayTicks) ++start_ticks_;
   if (sensor_period_.Step()) {
+    // The live data's subscription names the sonar's device after the store
+    // started this manager, so the key is read again each time.
+    Sonar::Instance().GetSourceDevice(&sonar_device_);
     fuel_.Compute(WaterValue(sonar_device_, kWaterSpeedItem));
     SensorOutput();
   }

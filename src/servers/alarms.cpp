@@ -21,10 +21,6 @@ constexpr uint32_t kClearedByFiveMinutes[] = {kAlarmChartLogTenMinutes};
 // is all they show.
 const LocalizedText kEmptyName = {{"", "", "", "", "", "", "", "", "", "", ""}};
 
-// Whether GroupManager has built its screen in the normal mode: alarms are
-// listed but not shown before.
-bool GroupManagerHasStarted() { return GroupManager::Instance().Started() != 0; }
-
 bool ValidKind(uint32_t kind, const char* entry) {
   if (kind < kAlarmKinds) return true;
   DbgPrintf("Alarms::%s: kind %d refused", entry, static_cast<int32_t>(kind));
@@ -142,7 +138,8 @@ bool AlarmList::Add(uint32_t kind, uint16_t priority, const RefPtr<ToneSequence>
 
 void AlarmList::UpdateTopAlarm() {
   MutexGuard guard(mutex_);
-  if (!GroupManagerHasStarted()) return;
+  // Alarms are listed but not shown before GroupManager has built its screen.
+  if (!GroupManager::Instance().Started()) return;
   if (AlarmRecord* top = head_.get()) {
     if (top->sound) Audio::Instance().PlayToneSequence(top->sound, top->play_mode, &play_handle_);
     if (top->text.Length() == 0) {

@@ -121,11 +121,6 @@ void EventGenerator::Init(const MailboxAddress& own_mailbox) {
                              kComponentSonar}) {
     ComponentRegistry::Locate(component, own_mailbox);
   }
-  // The settings pair of the device manager and the internal sensors: no
-  // setting of this unit gives them other values.
-  const int16_t settings[2] = {0, 0};
-  device_manager_.Init(own_mailbox, settings);
-  internal_sensors_.SetSettings(own_mailbox, settings);
 }
 
 void EventGenerator::SetTickStepObserver(TickStepObserver observer) {

@@ -100,8 +100,7 @@ class EventGenerator {
   // Handles one mail of the task (component 25 and the registry's notices).
   void Dispatch(const RefPtr<Mail>& mail);
 
-  // Asks the registry about the servers the task waits for and hands the
-  // own mailbox to the device manager and the internal sensors.
+  // Asks the registry about the servers the task waits for.
   void Init(const MailboxAddress& own_mailbox);
 
   // ---- start-up handshake ----
@@ -111,7 +110,10 @@ class EventGenerator {
   // every repeated notice: the state and settings with the store, the
   // start-up tone with Audio and the store, the live data settings with
   // itself and the store, the sonar set-up and Demo Mode with Sonar, the
-  // store and Graphics. Every notice reopens the service port.
+  // store and Graphics. The first store notice also starts the device
+  // manager and the internal sensors with the own mailbox (a repeated one
+  // would reload the stored bus list over the live one). Every notice
+  // reopens the service port.
   void OnServerReady(uint32_t component);
   // Reads the settings again and applies them: the live data's, the sound
   // settings (item 3) and sound options (item 104), then the sonar's.
@@ -263,6 +265,7 @@ class EventGenerator {
   AudioSettings audio_settings_{0, 0, 0, 0};  // zero until the settings are applied
   uint8_t operation_flag_ = 0;                 // the Demo Mode flag; written under the KernelLock too
   uint8_t store_ready_ = 0;
+  uint8_t devices_started_ = 0;
   uint8_t audio_ready_ = 0;
   uint8_t self_ready_ = 0;
   uint8_t graphics_ready_ = 0;

@@ -17,6 +17,9 @@ namespace {
 constexpr uint32_t kScreenSize = 480 | (480u << 16);
 constexpr int32_t kScreenSurfaceKind = 4;  // the window's frame buffer
 constexpr int32_t kScreenImageList = 0;
+// The settings pair of the device manager and the internal sensors: no
+// setting of this unit gives them other values.
+constexpr int16_t kDeviceSettings[2] = {0, 0};
 
 void Store(uint32_t item, SettingsStream* stream) {
   DataStorage::WriteField(&item, 0, stream);
@@ -120,6 +123,11 @@ void EventGenerator::OnServerReady(uint32_t component) {
       ReloadSettings();
       mutex_.Lock();
       store_ready_ = 1;
+      if (!devices_started_) {
+        devices_started_ = 1;
+        device_manager_.Init(own_mailbox_, kDeviceSettings);
+        internal_sensors_.SetSettings(own_mailbox_, kDeviceSettings);
+      }
       break;
     case kComponentGraphics: {
       graphics_ready_ = 1;

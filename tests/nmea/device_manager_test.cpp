@@ -220,6 +220,18 @@ TEST(DeviceManagerOutput, WaterDepthEverySecondWithTheDepthOnceTheSonarHasOne) {
   EXPECT_EQ(unit.Sent(128259).size(), 0u);  // no water speed
 }
 
+// At start the store starts the device manager before the live data names
+// the sonar's device.
+TEST(DeviceManagerOutput, ASonarDeviceNamedAfterTheStartGivesTheDepth) {
+  DeviceBus unit;
+  SonarInWaterList();
+  SonarMail(MakeRef<SonarDepthMail>(0, SonarReading{23.5f, 1}, SonarReading{0.0f, 0}, 1));
+  unit.Run(1000);
+  std::vector<n2k_test::SentMessage> depth = unit.Sent(128267);
+  ASSERT_EQ(depth.size(), 1u);
+  EXPECT_EQ(depth[0].data, (std::vector<uint8_t>{0xFF, 0xCC, 0x02, 0x00, 0x00, 0x00, 0x00, 0xFF}));
+}
+
 TEST(DeviceManagerOutput, SpeedOnlyWithTheSonarSpeedAndNoBusSpeedSource) {
   SonarInWaterList();
   DeviceBus unit;

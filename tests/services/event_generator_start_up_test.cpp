@@ -198,6 +198,19 @@ TEST_F(EventGeneratorStartUp, TheStoreNoticeLoadsTheStateAndAppliesTheSoundSetti
   EXPECT_EQ(Field(kSoundOptionsItem).size(), 14u) << "the sound options are written back";
 }
 
+// The stored bus list is loaded once: a repeated store notice keeps the
+// devices heard since.
+TEST_F(EventGeneratorStartUp, TheFirstStoreNoticeStartsTheDeviceManager) {
+  DataSources& bus = generator_.Devices().BusList();
+  EXPECT_EQ(bus.Loaded(), 0);
+  Notice(kComponentDataStorage);
+  EXPECT_EQ(bus.Loaded(), 1);
+  EXPECT_EQ(bus.Count(), 0);
+  bus.AddDevice(DeviceRecord(DeviceKey{0x0A1234, 0x20}));
+  Notice(kComponentDataStorage);
+  EXPECT_EQ(bus.Count(), 1);
+}
+
 TEST_F(EventGeneratorStartUp, GraphicsMakesThePortOfTheWholeScreen) {
   EXPECT_FALSE(generator_.ScreenPort());
   Notice(kComponentGraphics);

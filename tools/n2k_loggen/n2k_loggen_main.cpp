@@ -8,6 +8,13 @@
 // A scenario line describes one device (blank lines and '#' comments are
 // skipped):
 //   <role> <address> <NAME, 16 hex digits> <period ms> <messages> <instance> <ramp>
+//       [claim=<ms>[,<ms>...]] [from=<ms>] [info=<ms>]
+// Times count from the log's start (plus the address in ms, so that devices
+// do not send at the same instant): `claim` when the device claims its
+// address (default 0), `from` its first data message (default 100 ms after
+// its first claim), `info` its product information (126996, its role's
+// model name and product code) that long after its last claim (default
+// none).
 // Roles and what they send each period: gps (129029, 129026, 129539,
 // 129540), depth (128267), speed (128259), engine (127488, 127489, 127498),
 // fluid (127505), battery (127508), environment (130310), trimtab (130576),
@@ -120,7 +127,46 @@ struct Device {
   int messages;
   uint8_t instance;
   int64_t ramp;
+  std::vector<uint32_t> claims_ms{0};
+  int64_t from_ms = -1;  // -1: 100 ms after the first claim
+  int64_t info_ms = -1;  // -1: no product information
 };
+
+void Put(std::vector<uint8_t>& out, uint64_t value, int width);
+
+// What a role's product information names it by.
+struct RoleProduct {
+  uint16_t product_code;
+  const char* model;
+};
+const std::map<std::string, RoleProduct> kRoleProducts = {
+    {"gps", {1402, "GNSS Antenna 12"}},        {"depth", {1403, "Depth Transducer 200"}},
+    {"speed", {1404, "Paddlewheel Log"}},      {"engine", {1405, "Engine Bridge 2"}},
+    {"fluid", {1406, "Tank Level Sender"}},    {"battery", {1407, "Battery Shunt"}},
+    {"environment", {1408, "Weather Station"}}, {"trimtab", {1409, "Trim Indicator"}},
+    {"temperature", {1410, "Water Temperature Probe"}}, {"fuelflow", {1411, "Flow Meter"}},
+    {"ownengine", {1412, "Engine Link"}},
+};
+
+// Product information: database version 2.100, product code, model id,
+// software version, model version and serial code, each 32 bytes padded
+// with blanks, certification level 1, load equivalency 1.
+std::vector<uint8_t> ProductInformation(const Device& d) {
+  const RoleProduct& product = kRoleProducts.at(d.role);
+  std::vector<uint8_t> out;
+  Put(out, 2100, 2);
+  Put(out, product.product_code, 2);
+  char serial[16];
+  std::snprintf(serial, sizeof serial, "%06X", static_cast<unsigned>(d.name & 0x1FFFFF));
+  for (const char* text : {product.model, "2.4.1", "Rev B", static_cast<const char*>(serial)}) {
+    std::string padded = text;
+    padded.resize(32, ' ');
+    out.insert(out.end(), padded.begin(), padded.end());
+  }
+  out.push_back(1);
+  out.push_back(1);
+  return out;
+}
 
 struct Line {
   uint64_t time_us;
@@ -182,6 +228,19 @@ void AddMessage(std::vector<Line>& lines, uint64_t time_us, const PgnLayout& lay
   sequence = (sequence + 1) & 7;
 }
 
+// A list of milliseconds "a,b,c"; false when a number is missing.
+bool ParseTimes(const std::string& text, std::vector<uint32_t>& out) {
+  out.clear();
+  std::istringstream in(text);
+  for (std::string item; std::getline(in, item, ',');) {
+    char* end = nullptr;
+    unsigned long ms = std::strtoul(item.c_str(), &end, 10);
+    if (item.empty() || *end != '\0') return false;
+    out.push_back(static_cast<uint32_t>(ms));
+  }
+  return !out.empty();
+}
+
 bool ParseDevice(const std::string& text, Device& d) {
   std::istringstream in(text);
   std::string address, name, instance;
@@ -189,6 +248,21 @@ bool ParseDevice(const std::string& text, Device& d) {
   d.address = static_cast<uint8_t>(std::strtoul(address.c_str(), nullptr, 0));
   d.name = std::strtoull(name.c_str(), nullptr, 16);
   d.instance = static_cast<uint8_t>(std::strtoul(instance.c_str(), nullptr, 0));
+  for (std::string option; in >> option;) {
+    std::vector<uint32_t> times;
+    const size_t equals = option.find('=');
+    if (equals == std::string::npos || !ParseTimes(option.substr(equals + 1), times)) return false;
+    const std::string key = option.substr(0, equals);
+    if (key == "claim") {
+      d.claims_ms = times;
+    } else if (key == "from" && times.size() == 1) {
+      d.from_ms = times[0];
+    } else if (key == "info" && times.size() == 1) {
+      d.info_ms = times[0];
+    } else {
+      return false;
+    }
+  }
   return kRoles.count(d.role) != 0;
 }
 
@@ -217,15 +291,24 @@ int main(int argc, char** argv) {
     }
     uint8_t name[8];
     for (int i = 0; i < 8; ++i) name[i] = static_cast<uint8_t>(d.name >> (8 * i));
-    uint64_t start = kStartUs + d.address * 1000u;
-    lines.push_back({start, Frame(6, 60928 | 255, d.address, name, 8)});
+    const uint64_t start = kStartUs + d.address * 1000u;
+    for (uint32_t claim_ms : d.claims_ms) {
+      lines.push_back({start + claim_ms * 1000ull, Frame(6, 60928 | 255, d.address, name, 8)});
+    }
+    const uint64_t from_ms = d.from_ms >= 0 ? static_cast<uint64_t>(d.from_ms) : d.claims_ms.front() + 100ull;
     const std::vector<PgnLayout>& layouts = kRoles.at(d.role);
     std::vector<uint8_t> sequences(layouts.size(), 0);
     for (int k = 0; k < d.messages; ++k) {
-      uint64_t at = start + 100000 + static_cast<uint64_t>(k) * d.period_ms * 1000u;
+      uint64_t at = start + from_ms * 1000u + static_cast<uint64_t>(k) * d.period_ms * 1000u;
       for (size_t p = 0; p < layouts.size(); ++p) {
         AddMessage(lines, at + p * 2000, layouts[p], d.address, Payload(layouts[p], d, k), sequences[p]);
       }
+    }
+    if (d.info_ms >= 0) {
+      static const PgnLayout kProductInformation{126996, 6, true, {}};
+      uint8_t sequence = 0;
+      AddMessage(lines, start + (d.claims_ms.back() + static_cast<uint64_t>(d.info_ms)) * 1000u, kProductInformation,
+                 d.address, ProductInformation(d), sequence);
     }
   }
   std::stable_sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) { return a.time_us < b.time_us; });
