@@ -3,7 +3,10 @@
 // application, for single frames, fast packets and transport transfers; and
 // a candump text log replayed through the same path (parse included). Each
 // beside its floor: the same frames copied through a plain ring and handed to
-// an empty callback (for the log, after the same parse of its lines).
+// an empty callback (for the log, after the same parse of its lines). Last,
+// a boat of a dozen devices (tools/n2k_loggen/bench_boat_scenario.txt)
+// replayed into the device manager and its decoder, beside the same replay
+// into a callback that discards each message.
 
 #include <benchmark/benchmark.h>
 
@@ -21,11 +24,13 @@
 #include "kernel/clock.h"
 #include "nmea/n2k/n2k_network.h"
 #include "nmea/n2k/n2k_node.h"
+#include "nmea/n2k_device_replay_fixture.h"
 #include "platform/can_backend.h"
 #include "platform/can_candump_log.h"
 #include "platform/can_driver.h"
 #include "platform/can_hardware_ops.h"
 #include "platform/can_log_replayer.h"
+#include "services/event_generator.h"
 
 namespace {
 
@@ -318,6 +323,51 @@ void BM_FloorReplayCandumpLog(benchmark::State& state) {
 }
 BENCHMARK(BM_FloorReplayCandumpLog)->Unit(benchmark::kMillisecond);
 
+// The boat's log replayed on the log's clock, 1 ms polls, with the node
+// holding its address; each run starts with an empty bus list. The
+// EventGenerator mutex is held throughout, as the tick holds it around the
+// network service.
+void ReplayBoat(benchmark::State& state, N2kMessageCallback callback) {
+  uint64_t frames = 0;
+  uint64_t devices = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto replay = std::make_unique<n2k_test::DeviceReplay>(BENCH_BOAT_LOG);
+    if (!replay->Ready()) {
+      state.SkipWithError("the boat's log cannot be replayed");
+      return;
+    }
+    state.ResumeTiming();
+    {
+      MutexGuard guard(EventGenerator::Instance().TheMutex());
+      frames += replay->Run(callback, false);
+      devices = static_cast<uint64_t>(EventGenerator::Instance().Devices().BusList().Count());
+    }
+    state.PauseTiming();
+    replay.reset();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(frames));
+  state.counters["devices"] = static_cast<double>(devices);
+}
+
+void ToDeviceManager(uint32_t pgn, uint8_t source, uint8_t own_address, uint16_t length, const uint8_t* data) {
+  EventGenerator::Instance().Devices().OnN2kMessage(pgn, source, own_address, length, data);
+}
+
+void Discard(uint32_t pgn, uint8_t source, uint8_t, uint16_t length, const uint8_t* data) {
+  benchmark::DoNotOptimize(data);
+}
+
+void BM_ReplayBoatToDeviceManager(benchmark::State& state) {
+  ReplayBoat(state, &ToDeviceManager);
+  if (state.counters["devices"] != 12) state.SkipWithError("the bus list does not hold the dozen devices");
+}
+BENCHMARK(BM_ReplayBoatToDeviceManager)->Unit(benchmark::kMillisecond);
+
+void BM_FloorReplayBoat(benchmark::State& state) { ReplayBoat(state, &Discard); }
+BENCHMARK(BM_FloorReplayBoat)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -326,5 +376,6 @@ int main(int argc, char** argv) {
                                   {"BM_ReceiveFastPackets", "BM_FloorFastPackets", 0, nullptr, 2e6},
                                   {"BM_ReceiveBroadcastTransfers", "BM_FloorBroadcastTransfers", 0, nullptr, 2e6},
                                   {"BM_ReceiveConnectionTransfers", "BM_FloorConnectionTransfers", 0, nullptr, 2e6},
-                                  {"BM_ReplayCandumpLog", "BM_FloorReplayCandumpLog", 0, nullptr, 1.5e6}});
+                                  {"BM_ReplayCandumpLog", "BM_FloorReplayCandumpLog", 0, nullptr, 1.5e6},
+                                  {"BM_ReplayBoatToDeviceManager", "BM_FloorReplayBoat", 3.0}});
 }

@@ -2,7 +2,9 @@
 # Fuzzes the NMEA 2000 receive path with libFuzzer: random frame sequences
 # (hostile lengths and flags included) from a peer on the virtual CAN bus,
 # timer steps and the unit's own transport and fast-packet sends, all under
-# AddressSanitizer and UndefinedBehaviorSanitizer. Not part of CI.
+# AddressSanitizer and UndefinedBehaviorSanitizer. Every completed message
+# goes on to the device manager (and its decoder), whose own tick runs
+# between frames. Not part of CI.
 #
 #   tools/fuzz_n2k.sh [seconds, default 180] [work folder, default build/fuzz-n2k]
 set -euo pipefail
@@ -16,17 +18,21 @@ cat > "$work/project/n2k_fuzz.cpp" <<'EOF'
 #include <cstdint>
 #include <cstring>
 
+#include "kernel/mutex.h"
 #include "nmea/n2k/n2k_network.h"
 #include "nmea/n2k/n2k_node.h"
 #include "nmea/n2k/n2k_transport.h"
 #include "platform/can_driver.h"
 #include "platform/can_test_peer.h"
+#include "services/event_generator.h"
 
 namespace {
 
-// PGNs worth hitting (destination byte added for PDU1).
-constexpr uint32_t kPgns[] = {59392, 59904, 60160, 60416, 60928, 65240, 126208, 126464, 126996, 129029,
-                              128267, 130817, 130835, 127489, 65285, 128275};
+// PGNs worth hitting (destination byte added for PDU1): the network's, the
+// device manager's own and the decoder's.
+constexpr uint32_t kPgns[] = {59392,  59904,  60160,  60416,  60928,  65240,  126208, 126464, 126996, 129029,
+                              128267, 130817, 130835, 127489, 65285,  128275, 65292,  65293,  130828, 130834,
+                              130838, 130818, 128259, 127488, 127505, 127508, 130310, 129026, 130830, 130832};
 
 volatile uint32_t g_sink = 0;
 
@@ -34,6 +40,15 @@ void Touch(uint32_t pgn, uint8_t source, uint8_t own, uint16_t length, const uin
   if (length > 500) __builtin_trap();
   for (uint16_t i = 0; i < length; ++i) g_sink += data[i];
   g_sink += pgn + source + own;
+  EventGenerator& generator = EventGenerator::Instance();
+  MutexGuard guard(generator.TheMutex());
+  generator.Devices().OnN2kMessage(pgn, source, own, length, data);
+}
+
+void DeviceManagerTicks(int count) {
+  EventGenerator& generator = EventGenerator::Instance();
+  MutexGuard guard(generator.TheMutex());
+  for (; count > 0; --count) generator.Devices().OnTick();
 }
 
 struct Reader {
@@ -80,6 +95,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       case 2:
         QueueOwnSend(in, false);
         break;
+      case 3:
+        DeviceManagerTicks(in.Byte() % 130);
+        break;
       default: {
         CanFrame frame;
         uint32_t pgn = kPgns[in.Byte() % (sizeof(kPgns) / sizeof(kPgns[0]))];
@@ -119,7 +137,7 @@ EOF
 cmake -S "$work/project" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DSANITIZE=ON -DBUILD_TESTS=OFF -DBUILD_BENCHMARKS=OFF \
   -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link" > "$work/configure.log"
-cmake --build "$work/build" --target n2k_fuzz -j4 > "$work/build.log"
+cmake --build "$work/build" --target n2k_fuzz -j3 > "$work/build.log"
 
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

@@ -40,6 +40,7 @@ DeviceReplay::DeviceReplay(const std::string& log_path, const std::string& recor
   SetSystemClock(clock_.get());
   SetCanEnabled(1);
   CanChooseBackend("virtual", "");
+  N2kNetworkReset();
   if (StartN2kNode(0, "replay") != 0) return;
   for (int i = 0; i < kClaimSteps && N2kOwnAddress(N2kNodeHandle()) < 0; ++i) {
     clock_->Advance(10);
