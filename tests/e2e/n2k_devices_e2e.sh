@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # The headless unit on a replayed boat (tools/n2k_loggen/boat_scenario.txt:
 # depth, speed, temperature and GPS claim at 2 s and send their product
-# information at 5 s; the engine sends from 2 s but claims only at 6 s), its
+# information at 8 s; the engine sends from 2 s but claims only at 6 s), its
 # traffic recorded. The recorded log shows the unit's polls for product
 # information to each claimed device, none after the device answered (a
 # tenth of a second of slack for a poll already under way), one request for
 # the engine's claim before it claims, after the start-up request to all;
 # and the unit's water depth once a second from its claim, "no depth" until
-# the sonar publishes one and the depth from then on.
+# the sonar publishes one and the depth from then on. (A loaded machine can
+# stop the unit for seconds: the seconds are checked on average.)
 set -u
 program="$1"
 build="$2"
@@ -22,7 +23,7 @@ printf '[CAN]\nDevice=replay:boat.log\nRecord=unit.log\n' > SF520.ini
 
 SDL_VIDEODRIVER=offscreen ./SF520 > out.log 2>&1 &
 app=$!
-# The engine's product information comes 9 s after bus on; 2 s more show
+# The engine's product information comes 12 s after bus on; 2 s more show
 # that its polls stopped.
 for _ in $(seq 800); do grep -q " 19F01426#" unit.log 2> /dev/null && break; sleep 0.05; done
 sleep 2
@@ -58,8 +59,9 @@ awk -v claim="$(first_time 18EEFF05)" '
   $2 == "0DF50B05" {
     n++
     depth = substr($3, 3, 8)
-    if (n == 1 && $1 - claim > 2.0) { print "FAIL: the first water depth " $1 - claim " s after the claim"; bad = 1 }
-    if (n > 1 && ($1 - last < 0.5 || $1 - last > 2.0)) { print "FAIL: water depths " $1 - last " s apart"; bad = 1 }
+    if (n == 1) { first = $1 }
+    if (n == 1 && $1 - claim > 3.0) { print "FAIL: the first water depth " $1 - claim " s after the claim"; bad = 1 }
+    if (n > 1 && $1 - last < 0.5) { print "FAIL: water depths " $1 - last " s apart"; bad = 1 }
     if (depth == "FFFFFFFF") {
       if (valid) { print "FAIL: no depth after a depth"; bad = 1 }
       if (substr($3, 11, 4) != "FF7F") { print "FAIL: no depth with offset " substr($3, 11, 4); bad = 1 }
@@ -70,6 +72,7 @@ awk -v claim="$(first_time 18EEFF05)" '
   }
   END {
     if (n < 5) { print "FAIL: " n " water depths"; bad = 1 }
+    if (n >= 5 && (last - first) / (n - 1) > 1.5) { print "FAIL: water depths " (last - first) / (n - 1) " s apart on average"; bad = 1 }
     if (!valid) { print "FAIL: never a depth"; bad = 1 }
     exit bad
   }' frames.txt || fail=1

@@ -1,6 +1,6 @@
 // The device manager on a recorded boat (tools/n2k_loggen/boat_scenario.txt):
 // four devices claim at 2 s and answer with their product information at
-// 5 s; the engine sends from 2 s but claims only at 6 s. The unit's traffic
+// 8 s; the engine sends from 2 s but claims only at 6 s. The unit's traffic
 // is recorded as the program's Record= setting does, and the trace ring
 // names every device.
 
