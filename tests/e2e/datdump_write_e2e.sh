@@ -10,6 +10,8 @@ set -u
 program="$1"
 build="$2"
 datdump="$build/tools/datdump/datdump"
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/x_session.sh"
 work=$(mktemp -d)
 app=""
 trap 'kill -9 $app 2> /dev/null; rm -rf "$work"' EXIT
@@ -17,12 +19,8 @@ ln -s "$program" "$work/SF400"
 cd "$work"
 
 run_headless() {
-  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ./SF400 > out.log 2>&1 &
-  app=$!
-  for _ in $(seq 600); do grep -q "^run Idle" out.log && break; sleep 0.05; done
-  kill -TERM $app
-  wait $app || { echo "FAIL: the run ended with $?"; exit 1; }
-  app=""
+  SDL_AUDIODRIVER=dummy start_headless SF400
+  end_unit
 }
 run_headless
 "$datdump" SF400.dat > before.txt || { echo "FAIL: datdump cannot read the file"; exit 1; }

@@ -21,12 +21,8 @@ trap 'kill -9 $app $xvfb 2> /dev/null; rm -rf "$work"' EXIT
 ln -s "$program" "$work/SF400"
 cd "$work"
 
-SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ./SF400 > first.log 2>&1 &
-app=$!
-for _ in $(seq 600); do grep -q "^run Idle" first.log && break; sleep 0.05; done
-kill -TERM $app
-wait $app || { echo "FAIL: the first run ended with $?"; exit 1; }
-app=""
+SDL_AUDIODRIVER=dummy start_headless SF400
+end_unit
 "$datdump" --write 85 0 01 SF400.dat || { echo "FAIL: datdump --write"; exit 1; }
 grep -qx "item 85 field 0: 01" <("$datdump" SF400.dat) || { echo "FAIL: datdump does not show item 85 = 01"; exit 1; }
 
@@ -80,9 +76,7 @@ while [ $((SECONDS - shown)) -le 7 ]; do
   sleep 0.2
 done
 [ -n "$gone" ] || keep_screen "6 s after the popup, not the Flasher alone"
-kill -TERM $app
-wait $app
-app=""
+end_unit
 [ -s capture.raw ] || { echo "FAIL: no sound capture"; exit 1; }
 [ "$(tr -d '\000' < capture.raw | wc -c)" -eq 0 ] || { echo "FAIL: the unit sounded"; exit 1; }
 echo "demo mode e2e passed"

@@ -12,7 +12,9 @@
 set -u
 program="$1"
 build="$2"
-scenario="$(cd "$(dirname "$0")/../.." && pwd)/tools/n2k_loggen/boat_scenario.txt"
+here=$(cd "$(dirname "$0")" && pwd)
+scenario="$here/../../tools/n2k_loggen/boat_scenario.txt"
+source "$here/x_session.sh"
 work=$(mktemp -d)
 app=""
 trap 'kill -9 $app 2> /dev/null; rm -rf "$work"' EXIT
@@ -21,14 +23,12 @@ cd "$work"
 "$build/tools/n2k_loggen/n2k_loggen" "$scenario" > boat.log || { echo "FAIL: n2k_loggen"; exit 1; }
 printf '[CAN]\nDevice=replay:boat.log\nRecord=unit.log\n' > SF520.ini
 
-SDL_VIDEODRIVER=offscreen ./SF520 > out.log 2>&1 &
-app=$!
+start_headless SF520
 # The engine's product information comes 12 s after bus on; 2 s more show
 # that its polls stopped.
 for _ in $(seq 800); do grep -q " 19F01426#" unit.log 2> /dev/null && break; sleep 0.05; done
 sleep 2
-kill -TERM $app
-wait $app
+end_unit
 grep -q " 19F01426#" unit.log || { echo "FAIL: the log did not reach the engine's answer"; cat out.log; exit 1; }
 
 fail=0
