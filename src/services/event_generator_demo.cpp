@@ -10,7 +10,7 @@
 #include "sonar/sonar.h"
 #include "ui/group_manager_proxy.h"
 #include "ui/key_server.h"
-#include "ui/reset_options_standin.h"
+#include "ui/reset_options.h"
 
 namespace {
 
@@ -55,7 +55,12 @@ void EventGenerator::SetOperationFlag(uint8_t flag) {
 void EventGenerator::EnterDemoMode() {
   Alarms::ClearKind(kAlarmDevice);
   GroupManagerProxy().CloseAllPopups();
-  ResetOptions();
+  MailboxAddress own;
+  {
+    KernelLockGuard lock;
+    own = own_mailbox_;
+  }
+  ResetOptions(own);
   if (ScreenPort()) SetBacklight(1);
   AudioProxy().SetSettings(kDemoSound);
   Sonar& sonar = Sonar::Instance();

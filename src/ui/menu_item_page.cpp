@@ -16,8 +16,8 @@
 #include "ui/group_manager_proxy.h"
 #include "ui/menu_server.h"
 #include "ui/message_box.h"
+#include "ui/reset_options.h"
 #include "ui/resize_mode.h"
-#include "ui/sonar_layout.h"
 
 namespace {
 
@@ -44,10 +44,6 @@ constexpr uint32_t kQuestionIcon = 72;
 constexpr uint16_t kYes = 1;
 constexpr uint16_t kNoButton = 2;
 constexpr char kBuildText[] = "Build: PC-Win32";
-
-// The settings items Reset Options leaves: everything else below 112 goes.
-constexpr uint32_t kResetItems = 112;
-constexpr uint32_t kKeptItems[] = {0, 25, 33, 34, 35, 36, 85, 86, 96, 102};
 
 constexpr const LocalizedText* Name(int row) { return &kMenuTexts[kMenuTextItemNames + row]; }
 constexpr const LocalizedText* Help(int row) { return &kMenuTexts[kMenuTextItemHelps + row]; }
@@ -295,7 +291,7 @@ void MenuItemPage::AskResetOptions(uint32_t) {
 }
 
 void MenuItemPage::ConfirmResetOptions(uint16_t button) {
-  if (button == kYes) ResetAllOptions(owner);
+  if (button == kYes) ResetOptions(owner);
 }
 
 void MenuItemPage::TogglePopupHelp(uint32_t) {
@@ -419,18 +415,4 @@ bool MenuItemPage::ChartStopped() {
   SonarChartSettings chart;
   Sonar::Instance().GetChartSettings(static_cast<uint16_t>(ActivePreset()), &chart);
   return chart.running == 0;
-}
-
-void ResetAllOptions(const MailboxAddress& owner) {
-  for (uint32_t item = 1; item < kResetItems; ++item) {
-    bool kept = false;
-    for (uint32_t keep : kKeptItems) kept |= keep == item;
-    if (!kept) DataStorage::DeleteItem(&item);
-  }
-  MenuServerProxy(owner).CloseAll();
-  EventGenerator::Instance().ReloadSettings();
-  GroupManagerProxy().SetLayoutSet(0);
-  GroupManagerProxy().Redraw();
-  SonarLayoutRewrite(1);
-  GroupManagerProxy().ReloadLayout();
 }

@@ -128,10 +128,5 @@ class MenuItemPage : public Window {
   uint8_t greyed_ = 0;
 };
 
-// Reset Options confirmed: every reset item deleted, the menus closed, the
-// settings reloaded, language 0, the default layout written again and the
-// screen rebuilt.
-void ResetAllOptions(const MailboxAddress& owner);
-
 // The page factory's maker of {4, any id}.
 RefPtr<Window> MakeMenuItemPage(const PageArguments& arguments);

@@ -30,8 +30,8 @@
 #include "sonar/sonar.h"
 #include "ui/group_manager.h"
 #include "ui/group_manager_mails.h"
+#include "ui/group_manager_proxy.h"
 #include "ui/key_server.h"
-#include "ui/reset_options_standin.h"
 
 namespace {
 
@@ -72,6 +72,24 @@ std::vector<uint8_t> Field(uint32_t item) {
     bytes.push_back(byte);
   }
   return bytes;
+}
+
+// A mark in field 24 of a settings item, which nothing but a deletion of the
+// item removes: Reset Options deletes the items below 112 that it does not
+// keep. Item 44 (popup help) is one it deletes.
+constexpr uint32_t kResetItem = 44;
+constexpr uint8_t kMark[3] = {0xA5, 0x5A, 0xC3};
+
+void MarkItem(uint32_t item) {
+  SettingsStream stream;
+  stream.SetContents(kMark, 3);
+  DataStorage::WriteField(&item, 24, &stream);
+}
+
+bool ItemMarked(uint32_t item) {
+  SettingsStream stream;
+  if (DataStorage::ReadField(&item, 24, &stream) != 0 || stream.ByteCount() < 3) return false;
+  return stream.Bytes()[0] == kMark[0] && stream.Bytes()[2] == kMark[2];
 }
 
 void StoreDemoModeFlag(uint8_t flag) {
@@ -222,7 +240,9 @@ TEST_F(EventGeneratorStartUp, GraphicsMakesThePortOfTheWholeScreen) {
 }
 
 // Demo Mode switched on in the settings file: the sonar set-up loads the
-// flag and runs the Demo Mode set-up.
+// flag and runs the Demo Mode set-up, whose Reset Options deletes the user's
+// options (the flag, the state record and the unit's identity stay), sets
+// English and writes the default layout again.
 TEST_F(EventGeneratorStartUp, AStoredDemoModeFlagRunsTheSetUp) {
   GroupManagerMails group_manager;
   StoreDemoModeFlag(1);
@@ -231,12 +251,23 @@ TEST_F(EventGeneratorStartUp, AStoredDemoModeFlagRunsTheSetUp) {
   Alarms::RaiseWithText(kAlarmDevice, String("Update"));
   ASSERT_EQ(AlarmList::Instance().Count(), 1);
   group_manager.Take();
-  const int resets = ResetOptionsCalls();
+  struct Item {
+    uint32_t item;
+    bool kept;
+  };
+  constexpr Item kItems[] = {{3, false},  {kResetItem, false}, {64, false}, {107, false}, {111, false},
+                             {0, true},   {85, true},          {86, true},  {102, true},  {112, true}};
+  for (Item item : kItems) MarkItem(item.item);
+  GroupManagerProxy::StoreLayoutSet(3);
   Notice(kComponentSonar);
   EXPECT_EQ(generator_.OperationFlag(), 1);
   EXPECT_EQ(AlarmList::Instance().Count(), 0) << "device alarms are cleared";
-  EXPECT_EQ(group_manager.Take(), Strings{"6"}) << "every popup closed";
-  EXPECT_EQ(ResetOptionsCalls(), resets + 1);
+  EXPECT_EQ(group_manager.Take(), (Strings{"6", "20", "14", "0"}))
+      << "every popup closed, then English, a redraw and the layout reloaded";
+  for (Item item : kItems) EXPECT_EQ(ItemMarked(item.item), item.kept) << "item " << item.item;
+  uint32_t language = 9;
+  GroupManagerProxy::GetLayoutSet(&language);
+  EXPECT_EQ(language, 0u);
   uint8_t backlight = 0;
   GetBacklight(&backlight);
   EXPECT_EQ(backlight, 1);
@@ -259,10 +290,10 @@ TEST_F(EventGeneratorStartUp, AStoredDemoModeFlagRunsTheSetUp) {
 TEST_F(EventGeneratorStartUp, WithoutTheFlagTheSetUpDoesNotRun) {
   Notice(kComponentDataStorage);
   Notice(kComponentGraphics);
-  const int resets = ResetOptionsCalls();
+  MarkItem(kResetItem);
   Notice(kComponentSonar);
   EXPECT_EQ(generator_.OperationFlag(), 0);
-  EXPECT_EQ(ResetOptionsCalls(), resets);
+  EXPECT_TRUE(ItemMarked(kResetItem)) << "no Reset Options";
   EXPECT_EQ(Field(kDemoModeFlagItem), std::vector<uint8_t>{0}) << "a missing flag is written back as 0";
 }
 
@@ -354,7 +385,7 @@ class DemoCycleTest : public EventGeneratorStartUp {
     for (uint32_t component : {kComponentDataStorage, kComponentGraphics, kComponentSonar}) Notice(component);
     ASSERT_EQ(generator_.OperationFlag(), 1);
     mails_.Take();
-    resets_ = ResetOptionsCalls();
+    MarkItem(kResetItem);
     AlarmList::Instance().ClearAll();
   }
   void Ticks(int n) {
@@ -370,13 +401,12 @@ class DemoCycleTest : public EventGeneratorStartUp {
       if (mail.rfind("1 ", 0) == 0) done.push_back(mail);
     }
     if (AlarmList::Instance().Count() == 1) done.push_back("alarm");
-    if (ResetOptionsCalls() != resets_) done.push_back("set-up");
-    resets_ = ResetOptionsCalls();
+    if (!ItemMarked(kResetItem)) done.push_back("set-up");
+    MarkItem(kResetItem);
     return done;
   }
 
   GroupManagerMails mails_;
-  int resets_ = 0;
 };
 
 TEST_F(DemoCycleTest, TypeZeroAlternatesItsTwoPagesEveryFortySeconds) {
@@ -414,6 +444,7 @@ TEST_F(DemoCycleTest, AKeyPressRestartsTheCycleAndRunsTheSetUpOneStepLater) {
 TEST_F(DemoCycleTest, WithTheFlagOffTheCycleOnlyWaits) {
   for (uint32_t component : {kComponentDataStorage, kComponentGraphics, kComponentSonar}) Notice(component);
   mails_.Take();
+  MarkItem(kResetItem);
   EXPECT_EQ(StepAfter(801 + 60000 + 1), Strings{});
   EXPECT_EQ(generator_.Demo().Countdown(), 60000 - 2);
 }
@@ -440,16 +471,16 @@ TEST(DemoModeSetUpTest, EveryHoldOfTheMutexIsLetGoAroundTheSetUp) {
     mutex.Lock();
     mutex.Lock();
     Kernel::MakeTaskReady(g_waiter);  // runs at once and waits for the mutex
-    const int resets = ResetOptionsCalls();
+    MarkItem(kResetItem);
     EventGenerator::Instance().EnterDemoModeReleased();
-    g_log.Add("set-up ran " + std::to_string(ResetOptionsCalls() - resets) + ", holds " +
+    g_log.Add(std::string("set-up ") + (ItemMarked(kResetItem) ? "did not run" : "ran") + ", holds " +
               std::to_string(mutex.HoldsOfRunningTask()));
     mutex.Unlock();
     mutex.Unlock();
     g_done.release();
   });
   ASSERT_TRUE(kernel_test::WaitFor(g_done));
-  EXPECT_EQ(g_log.Events(), (Strings{"waiter wants it", "waiter holds it", "set-up ran 1, holds 2"}));
+  EXPECT_EQ(g_log.Events(), (Strings{"waiter wants it", "waiter holds it", "set-up ran, holds 2"}));
 }
 
 }  // namespace
