@@ -8,13 +8,20 @@
 // A scenario line describes one device (blank lines and '#' comments are
 // skipped):
 //   <role> <address> <NAME, 16 hex digits> <period ms> <messages> <instance> <ramp>
-//       [claim=<ms>[,<ms>...]] [from=<ms>] [info=<ms>]
+//       [claim=<ms>[,<ms>...]] [from=<ms>] [info=<ms>] [own] [alarms=<states>,<full>,<empty>]
 // Times count from the log's start (plus the address in ms, so that devices
 // do not send at the same instant): `claim` when the device claims its
 // address (default 0), `from` its first data message (default 100 ms after
 // its first claim), `info` its product information (126996, its role's
 // model name and product code) that long after its last claim (default
-// none).
+// none). `own` makes the device one of the maker's own bus products: the
+// own manufacturer code in its NAME, and in its product information the
+// product code and name of its role's row of the own product table. An own
+// fluid-level sender with `alarms` also reports its alarm settings (130838,
+// every 2 s while it sends): the own proprietary word, instance and fluid
+// type, the full alarm's state (high nibble) and the empty alarm's (low
+// nibble) in byte 5 given as two hex digits, the full level (value A) in
+// byte 6 and the empty level (value B) in byte 7, in percent.
 // Roles and what they send each period: gps (129029, 129026, 129539,
 // 129540), depth (128267), speed (128259), engine (127488, 127489, 127498),
 // fluid (127505), battery (127508), environment (130310), trimtab (130576),
@@ -130,6 +137,10 @@ struct Device {
   std::vector<uint32_t> claims_ms{0};
   int64_t from_ms = -1;  // -1: 100 ms after the first claim
   int64_t info_ms = -1;  // -1: no product information
+  bool own = false;
+  int alarm_states = -1;  // -1: no alarm reports
+  uint8_t full_level = 0;
+  uint8_t empty_level = 0;
 };
 
 void Put(std::vector<uint8_t>& out, uint64_t value, int width);
@@ -148,11 +159,34 @@ const std::map<std::string, RoleProduct> kRoleProducts = {
     {"ownengine", {1412, "Engine Link"}},
 };
 
+// The own product table's row of a role that has one.
+const std::map<std::string, build_settings::OwnProductRole> kOwnRoles = {
+    {"gps", build_settings::OwnProductRole::kGpsReceiver},
+    {"temperature", build_settings::OwnProductRole::kTemperatureSensor},
+    {"fluid", build_settings::OwnProductRole::kFluidLevelSender},
+    {"trimtab", build_settings::OwnProductRole::kTrimTabSensor},
+    {"fuelflow", build_settings::OwnProductRole::kFuelFlowSensor},
+    {"ownengine", build_settings::OwnProductRole::kEngineInterface},
+    {"speed", build_settings::OwnProductRole::kSpeedSensor},
+};
+
+RoleProduct ProductOf(const Device& d) {
+  if (!d.own) return kRoleProducts.at(d.role);
+  const build_settings::OwnProductRole role = kOwnRoles.at(d.role);
+  for (const build_settings::OwnProductRow& row : build_settings::kOwnProductTable) {
+    if (row.role == role) return {row.product_code, row.name};
+  }
+  return kRoleProducts.at(d.role);
+}
+
+// The NAME's manufacturer code: bits 21..31.
+constexpr uint64_t kNameMakerMask = 0x7FFull << 21;
+
 // Product information: database version 2.100, product code, model id,
 // software version, model version and serial code, each 32 bytes padded
 // with blanks, certification level 1, load equivalency 1.
 std::vector<uint8_t> ProductInformation(const Device& d) {
-  const RoleProduct& product = kRoleProducts.at(d.role);
+  const RoleProduct product = ProductOf(d);
   std::vector<uint8_t> out;
   Put(out, 2100, 2);
   Put(out, product.product_code, 2);
@@ -249,6 +283,22 @@ bool ParseDevice(const std::string& text, Device& d) {
   d.name = std::strtoull(name.c_str(), nullptr, 16);
   d.instance = static_cast<uint8_t>(std::strtoul(instance.c_str(), nullptr, 0));
   for (std::string option; in >> option;) {
+    if (option == "own") {
+      d.own = true;
+      continue;
+    }
+    if (option.rfind("alarms=", 0) == 0) {
+      unsigned states = 0, full = 0, empty = 0;
+      char end = 0;
+      if (std::sscanf(option.c_str() + 7, "%2x,%u,%u%c", &states, &full, &empty, &end) != 3 || full > 255 ||
+          empty > 255) {
+        return false;
+      }
+      d.alarm_states = static_cast<int>(states);
+      d.full_level = static_cast<uint8_t>(full);
+      d.empty_level = static_cast<uint8_t>(empty);
+      continue;
+    }
     std::vector<uint32_t> times;
     const size_t equals = option.find('=');
     if (equals == std::string::npos || !ParseTimes(option.substr(equals + 1), times)) return false;
@@ -263,7 +313,22 @@ bool ParseDevice(const std::string& text, Device& d) {
       return false;
     }
   }
-  return kRoles.count(d.role) != 0;
+  if (d.own) d.name = (d.name & ~kNameMakerMask) | uint64_t{build_settings::kN2kManufacturerCode} << 21;
+  return kRoles.count(d.role) != 0 && (!d.own || kOwnRoles.count(d.role) != 0) &&
+         (d.alarm_states < 0 || (d.own && d.role == "fluid"));
+}
+
+// The alarm report of an own fluid-level sender.
+std::vector<uint8_t> AlarmReport(const Device& d) {
+  std::vector<uint8_t> out;
+  Put(out, build_settings::kN2kManufacturerCode | 4u << 13, 2);
+  out.push_back(d.instance);
+  out.push_back(0xFF);
+  out.push_back(0xFF);
+  out.push_back(static_cast<uint8_t>(d.alarm_states));
+  out.push_back(d.full_level);
+  out.push_back(d.empty_level);
+  return out;
 }
 
 }  // namespace
@@ -302,6 +367,15 @@ int main(int argc, char** argv) {
       uint64_t at = start + from_ms * 1000u + static_cast<uint64_t>(k) * d.period_ms * 1000u;
       for (size_t p = 0; p < layouts.size(); ++p) {
         AddMessage(lines, at + p * 2000, layouts[p], d.address, Payload(layouts[p], d, k), sequences[p]);
+      }
+    }
+    if (d.alarm_states >= 0) {
+      static const PgnLayout kAlarmReport{130838, 6, true, {}};
+      constexpr uint64_t kAlarmPeriodMs = 2000;
+      uint8_t sequence = 0;
+      const uint64_t until_ms = from_ms + static_cast<uint64_t>(d.messages) * d.period_ms;
+      for (uint64_t ms = from_ms; ms < until_ms; ms += kAlarmPeriodMs) {
+        AddMessage(lines, start + ms * 1000u + 500, kAlarmReport, d.address, AlarmReport(d), sequence);
       }
     }
     if (d.info_ms >= 0) {

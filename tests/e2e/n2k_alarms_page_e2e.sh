@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# The NMEA 2000 Alarms page in the emulator's window under Xvfb (SF420), on a
+# replayed bus (tools/n2k_loggen/fluid_alarms_scenario.txt: two of the
+# maker's own fluid-level senders, fuel at 0x23 with both alarms on at 90 %
+# and 10 %, fresh water at 0x24), its traffic recorded. The Flasher page
+# (PAGES, fourth page down), MENU, "NMEA 2000", "NMEA 2000 Alarms" opens the
+# page on the fuel sender; its rectangle is n2k_alarms_page.png beside this
+# script. Unticking "Full Alarm", "Set Configuration" and "Yes" sends the
+# sender's 130836 with the full alarm off, the empty alarm on and the levels
+# 10 % and 90 % (bytes 11..13 `01 0A 5A`), as tools/n2k_devices --messages
+# reads it from the recorded log. Skips (77) where the X tools are missing.
+set -u
+program="$1"
+build="$2"
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/x_session.sh"
+need_x_tools
+work=$(mktemp -d)
+app=""
+xvfb=""
+trap 'kill -9 $app $xvfb 2> /dev/null; rm -rf "$work"' EXIT
+cd "$work"
+"$build/tools/n2k_loggen/n2k_loggen" "$here/../../tools/n2k_loggen/fluid_alarms_scenario.txt" > fluid.log ||
+  { echo "FAIL: n2k_loggen"; exit 1; }
+ln -s "$program" SF420  # a layout A model with NMEA 2000: the screen at (118, 112)
+printf '[CAN]\nDevice=replay:fluid.log\nRecord=unit.log\n' > SF420.ini
+
+start_xvfb
+launch() {
+  rm -f unit.log
+  SDL_AUDIODRIVER=dummy ./SF420 > out.log 2>&1 &
+  app=$!
+  find_window "SF420 Emulator"
+}
+# A slow first map on a loaded machine gets one more try.
+if ! launch; then
+  kill -9 $app 2> /dev/null
+  wait $app 2> /dev/null
+  launch || { echo "FAIL: no window"; cat out.log; exit 1; }
+fi
+for _ in $(seq 600); do grep -q "^run Idle" out.log && break; sleep 0.05; done
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$window")"
+screen_x=$((X + 118))
+screen_y=$((Y + 112))
+
+# Both senders' alarm reports have come (the fresh-water sender's first one
+# 13.5 s into the log), after their claims at 10 s and 12 s.
+for _ in $(seq 600); do grep -q " 19FF1624#" unit.log 2> /dev/null && break; sleep 0.1; done
+grep -q " 19FF1624#" unit.log || { echo "FAIL: no alarm report of 0x24 in the recorded log"; exit 1; }
+sleep 1
+
+# Each step is given a moment: a key that comes before the page or menu it
+# is meant for goes to the one before.
+step() { press_key "$@"; sleep 0.5; }
+step F1 8
+for _ in 1 2 3 4; do step Down 1; done
+step Return 6
+sleep 1
+step F2 4
+for _ in $(seq 10); do step Down 1; done
+step Return 6
+step Down 1
+step Down 1
+step Return 6
+
+# The page's rectangle (353 x 353, centred); a differing one is kept beside
+# the golden crop as n2k_alarms_page_actual.png.
+fail=0
+golden="$here/n2k_alarms_page.png"
+differing=""
+for _ in $(seq 50); do
+  shoot_screen "$screen_x" "$screen_y"
+  convert screen.png -crop 353x353+63+63 +repage page.png
+  differing=$(compare -metric AE page.png "$golden" null: 2>&1)
+  [ "$differing" = "0" ] && break
+  sleep 0.2
+done
+if [ "$differing" != "0" ]; then
+  cp page.png "${golden%.png}_actual.png"
+  cp screen.png "$build/n2k_alarms_page_e2e_screen.png"
+  echo "FAIL: $differing pixels of the page differ; it is in ${golden%.png}_actual.png"
+  fail=1
+fi
+
+step Down 1     # "Full Alarm"'s box
+step Return 6   # unticked
+step Down 1     # "Empty Alarm"'s box
+step Down 1     # "Set Configuration"
+step Return 6
+step Return 6   # "Yes"
+sent=""
+for _ in $(seq 50); do
+  sent=$("$build/tools/n2k_devices/n2k_devices" --messages unit.log | awk '$3 == 130836 && $9 == "23"')
+  [ -n "$sent" ] && break
+  sleep 0.2
+done
+end_unit
+[ -n "$sent" ] || { echo "FAIL: no 130836 to 0x23 in the recorded log"; fail=1; }
+echo "$sent" | awk '{ print $17, $18, $19 }' | grep -qx "01 0A 5A" ||
+  { echo "FAIL: the unit sent: $sent"; fail=1; }
+
+[ $fail -eq 0 ] && echo "n2k alarms page e2e passed"
+exit $fail
