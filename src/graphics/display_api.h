@@ -55,8 +55,13 @@ void LoadCustomColourScheme(CustomColourScheme* custom);
 // the heap out.
 int32_t CreateSurface(const uint32_t* size, uint8_t edge_buffer, const int32_t* kind, SurfaceHandle* out);
 int32_t GetSurfaceSize(const SurfaceHandle* handle, uint32_t* size);
-// Hands a 480 x 480 surface to the panel as the next frame.
+// Hands a 480 x 480 surface to the panel as the next frame (nothing while
+// frames are held).
 void PresentSurface(const SurfaceHandle* handle);
+// From now on no surface is presented: a screen drawn straight into the
+// window's frame stays until the unit restarts. Released only by tests.
+void HoldPresentedFrames();
+void ReleasePresentedFrames();
 // Makes a 480 x 480 surface draw straight into the window's frame buffer.
 void AttachSurfaceToWindow(const SurfaceHandle* handle);
 

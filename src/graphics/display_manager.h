@@ -49,6 +49,7 @@ class DisplayManager {
   Mutex mutex;  // the display mutex: display API, image lists, surface budget
   uint8_t backlight_on = 0;
   uint8_t display_flag = 0;
+  uint8_t frames_held = 0;
   uint32_t surface_bytes = 0;
   int32_t scheme = 0;
   int32_t grey_map_number = 0;

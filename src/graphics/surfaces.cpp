@@ -34,8 +34,20 @@ void PresentSurface(const SurfaceHandle* handle) {
   DisplayManager& display = TheDisplay();
   display.mutex.Lock();
   SurfaceHandle keep = *handle;
-  if (keep) keep->Present();
+  if (keep && !display.frames_held) keep->Present();
   display.mutex.Unlock();
+}
+
+void HoldPresentedFrames() {
+  DisplayManager& display = TheDisplay();
+  MutexGuard lock(display.mutex);
+  display.frames_held = 1;
+}
+
+void ReleasePresentedFrames() {
+  DisplayManager& display = TheDisplay();
+  MutexGuard lock(display.mutex);
+  display.frames_held = 0;
 }
 
 void AttachSurfaceToWindow(const SurfaceHandle* handle) {

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+#include "foundation/ref_ptr.h"
 #include "kernel/mailbox_address.h"
 #include "nmea/data/data_sources.h"
 #include "nmea/data_source_key.h"
@@ -91,8 +92,40 @@ class DeviceManager : private SourceListListener {
   // Set when a bus configuration report changed the code or a capacity.
   uint8_t ConfigurationChanged() const { return configuration_changed_; }
   void ClearConfigurationChanged() { configuration_changed_ = 0; }
-  // Set while a reprogramming transfer runs (none yet).
+  // Set while an image for the unit is being received: the manager then
+  // takes only the reprogramming messages and runs only its reprogramming
+  // step.
   uint8_t TransferActive() const { return transfer_active_; }
+  // The Software Update page clears it when it leaves, and in its
+  // reprogramming mode.
+  void ClearTransferActive() { transfer_active_ = 0; }
+
+  // ---- Receiving an image for the unit (read by the Software Update page) ----
+  // Images above this are refused (half the heap's arena).
+  static constexpr uint32_t kMaxImageBytes = 3u << 20;
+  // A transfer with no new block for this long has failed.
+  static constexpr uint32_t kStallMs = 25000;
+  static constexpr int32_t kWindowBlocks = 32;
+  static constexpr int32_t kBlockBytes = 128;
+  static constexpr int32_t kReprogramTicks = 20;
+  // Missing blocks are asked for on every 6th reprogramming step.
+  static constexpr uint32_t kMissingBlockSteps = 6;
+
+  uint8_t Receiving() const { return receiver_.receiving; }
+  uint8_t TransferFailed() const { return receiver_.failed; }
+  uint8_t FlashScreenShown() const { return receiver_.flash_screen_shown; }
+  uint32_t BytesToProgram() const { return receiver_.bytes_to_program; }
+  uint32_t WindowsCompleted() const { return receiver_.windows_completed; }
+  uint16_t WindowBase() const { return receiver_.window_base; }
+  uint32_t ImageLength() const { return receiver_.image_length; }
+  uint16_t ImageChecksum() const { return receiver_.checksum; }
+  uint8_t ImageFlag() const { return receiver_.flag; }
+  // Bytes of the image buffer held (0 when none).
+  uint32_t ImageBufferBytes() const { return receiver_.buffer_bytes; }
+  // The operation flag handed to EventGenerator when a transfer ends; the
+  // Software Update page loads it.
+  uint8_t OperationFlagCopy() const { return operation_flag_copy_; }
+  void SetOperationFlagCopy(uint8_t flag) { operation_flag_copy_ = flag; }
 
  private:
   // A countdown of ticks that fires and reloads.
@@ -131,7 +164,44 @@ class DeviceManager : private SourceListListener {
 
   // device_manager_reprogram.cpp: the reprogramming of bus devices.
   void OnReprogramMessage(uint32_t pgn, uint8_t source, uint16_t length, const uint8_t* data);
+  void OnReprogramCommand(uint8_t source, uint16_t length, const uint8_t* data);
+  void OnReprogramBlock(uint8_t source, uint16_t length, const uint8_t* data);
+  void OnReprogramReply(uint32_t pgn, uint8_t source, uint16_t length, const uint8_t* data);
+  void StoreWindow();
+  void CompleteImage();
+  void FailTransfer(const char* why);
+  void AskForMissingBlocks();
   void ReprogramStep();
+  // The flash-programming screen over whatever is shown, then the bytes to
+  // program and the sound notice.
+  void DrawFlashProgrammingStatus();
+
+  // One block slot of the window.
+  struct BlockSlot {
+    uint8_t received = 0;
+    uint16_t block = 0;
+    uint8_t bytes[kBlockBytes] = {};
+  };
+  struct UpdateReceiver {
+    uint8_t receiving = 0;
+    uint8_t source = 255;  // the address the accepted command came from
+    uint16_t product_code = 0;
+    uint8_t header[3] = {};
+    uint16_t checksum = 0;
+    uint32_t image_length = 0;
+    uint8_t flag = 0;
+    RefPtr<uint8_t> image;
+    uint32_t buffer_bytes = 0;
+    uint16_t window_base = 0;
+    uint16_t window_end = 0;
+    BlockSlot slots[kWindowBlocks];
+    uint32_t windows_completed = 0;
+    uint8_t failed = 0;
+    uint8_t flash_screen_shown = 0;
+    uint32_t bytes_to_program = 0;
+    uint32_t reply_period_counter = 0;
+    uint32_t last_progress_ms = 0;
+  };
 
   void SetKeyAtAddress(uint8_t address, const DeviceKey& key);
   void AddProductPoll(uint8_t address);
@@ -166,6 +236,10 @@ class DeviceManager : private SourceListListener {
   uint8_t gps_mode_ = 0;
   uint8_t configuration_changed_ = 0;
   uint8_t transfer_active_ = 0;
+  UpdateReceiver receiver_;
+  Period reprogram_period_{kReprogramTicks, kReprogramTicks};
+  uint8_t operation_flag_copy_ = 0;
+  uint8_t update_notice_shown_ = 0;
   MailboxAddress own_mailbox_ = kNoMailbox;
   int16_t settings_[2] = {0, 0};
 };

@@ -99,6 +99,8 @@ int32_t DeviceManager::MappedDevice(uint8_t address) {
 void DeviceManager::OnN2kMessage(uint32_t pgn, uint8_t source, uint8_t own_address, uint16_t length,
                                  const uint8_t* data) {
   if (own_address == kNoAddress || source == own_address || !data) return;
+  // While an image for the unit comes in, the bus is left to it.
+  if (transfer_active_ && (pgn < kPgnReprogramData || pgn > kPgnReprogramReply)) return;
   switch (pgn) {
     case kPgnAddressClaim:
       OnAddressClaim(source, length, data);

@@ -47,7 +47,9 @@ DataValue WaterValue(const DeviceKey& sonar, uint32_t data_id) {
 }  // namespace
 
 void DeviceManager::OnTick() {
-  if (!IsCanEnabled()) {
+  // Without CAN, and while an image for the unit comes in, only the
+  // reprogramming step runs; the other periods wait where they stand.
+  if (!IsCanEnabled() || transfer_active_) {
     ReprogramStep();
     return;
   }

@@ -20,7 +20,7 @@ int32_t BarEdge(int32_t handled, int32_t total) {
 
 }  // namespace
 
-void DrawServiceProgressScreen(GraphicsPort& port, int32_t image_bytes) {
+void DrawFlashProgrammingScreen(GraphicsPort& port) {
   port.AttachToWindow();
   port.SetColourIndex(5, 15);
   port.SetColourIndex(1, 0);
@@ -32,6 +32,10 @@ void DrawServiceProgressScreen(GraphicsPort& port, int32_t image_bytes) {
   port.SetColourIndex(5, 0);
   port.SetColourIndex(0, 0);
   port.DrawBox(kBarLeft, kBarTop, kBarLeft + kBarWidth, kBarBottom, kBoxFrame);
+}
+
+void DrawServiceProgressScreen(GraphicsPort& port, int32_t image_bytes) {
+  DrawFlashProgrammingScreen(port);
   if (image_bytes <= 0) return;
   int32_t edge = kBarLeft;
   for (int32_t handled = 0; handled < image_bytes; handled += kChunkBytes) {
