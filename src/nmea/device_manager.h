@@ -51,8 +51,8 @@ class DeviceManager : private SourceListListener {
   // sonar's source device, the stored bus list (each device polled and in
   // the address map), the own mailbox and the settings pair.
   void Init(const MailboxAddress& own_mailbox, const int16_t settings[2]);
-  // The periodic work of one EventGenerator tick (only while CAN is
-  // enabled).
+  // The periodic work of one EventGenerator tick (without CAN only the
+  // reprogramming step runs).
   void OnTick();
   // One completed message from the bus (PDU1 PGNs without their destination;
   // `own_address` 255 while the unit has none).
@@ -69,8 +69,9 @@ class DeviceManager : private SourceListListener {
   // Computed items 12 and 49..60.
   DataValue GetComputedValue(uint32_t data_id, uint8_t instance);
 
-  // Kept for the reprogramming of bus devices (the listener gets the replies
-  // of other devices while it is set); null clears it.
+  // The listener of the replies of a device being reprogrammed; it counts
+  // only with both callback and context, and may clear itself (or close its
+  // page) from inside its call. Null clears it.
   void SetReprogramListener(ReprogramListener listener, void* context);
 
   DataSources& BusList() { return bus_list_; }
@@ -127,6 +128,17 @@ class DeviceManager : private SourceListListener {
   uint8_t OperationFlagCopy() const { return operation_flag_copy_; }
   void SetOperationFlagCopy(uint8_t flag) { operation_flag_copy_ = flag; }
 
+  // ---- Sending an image to a device of the maker (the Software Update page) ----
+  // While sending is set, the queued blocks go out every 100 ms, in order;
+  // a block the bus refuses stays queued with those after it.
+  void SetSendTarget(uint16_t product_code, RefPtr<uint8_t> image, int32_t image_length);
+  void SetSending(uint8_t on) { sender_.sending = on; }
+  uint8_t Sending() const { return sender_.sending; }
+  bool QueueBlock(uint32_t block) { return sender_.queue.Append(block); }
+  void ClearSendQueue() { sender_.queue.Clear(); }
+  int32_t QueuedBlocks() const { return sender_.queue.Count(); }
+  uint32_t QueuedBlockAt(int32_t i) const { return sender_.queue.At(i); }
+
  private:
   // A countdown of ticks that fires and reloads.
   struct Period {
@@ -171,6 +183,7 @@ class DeviceManager : private SourceListListener {
   void CompleteImage();
   void FailTransfer(const char* why);
   void AskForMissingBlocks();
+  void SendQueuedBlocks();
   void ReprogramStep();
   // The flash-programming screen over whatever is shown, then the bytes to
   // program and the sound notice.
@@ -237,6 +250,14 @@ class DeviceManager : private SourceListListener {
   uint8_t configuration_changed_ = 0;
   uint8_t transfer_active_ = 0;
   UpdateReceiver receiver_;
+  struct UpdateSender {
+    uint8_t sending = 0;
+    uint16_t product_code = 0;
+    RefPtr<uint8_t> image;
+    int32_t image_length = 0;
+    GrowableArray<uint32_t> queue;
+  };
+  UpdateSender sender_;
   Period reprogram_period_{kReprogramTicks, kReprogramTicks};
   uint8_t operation_flag_copy_ = 0;
   uint8_t update_notice_shown_ = 0;

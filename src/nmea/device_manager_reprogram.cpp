@@ -1,4 +1,6 @@
-// Reprogramming over the bus. As a receiver the unit takes an image meant
+// Reprogramming over the bus. As a sender the unit hands a device of its
+// maker the blocks the Software Update page queues, and the device's
+// replies (130820) to that page. As a receiver the unit takes an image meant
 // for its own product code: a command (130819) announces it, blocks of 128
 // bytes (130818) come in windows of 32, missing blocks are asked for again
 // (130820 (1, block)), and the whole image is checked against the command's
@@ -21,8 +23,10 @@
 #include "nmea/device_manager.h"
 #include "nmea/n2k/n2k_senders.h"
 #include "pages/tests_server.h"
+#include "servers/alarms.h"
 #include "services/event_generator.h"
 #include "services/service_progress_screen.h"
+#include "text/alarm_texts.h"
 #include "ui/group_manager_proxy.h"
 
 namespace {
@@ -32,6 +36,7 @@ constexpr uint32_t kPgnReprogramCommand = 130819;
 
 constexpr uint16_t kCommandBytes = 14;
 constexpr uint16_t kBlockMessageBytes = 134;
+constexpr uint16_t kReplyBytes = 7;
 constexpr uint32_t kImageHeadBytes = 256;
 constexpr uint32_t kBufferChunk = 4096;
 
@@ -203,8 +208,28 @@ void DeviceManager::AskForMissingBlocks() {
   }
 }
 
+void DeviceManager::SetSendTarget(uint16_t product_code, RefPtr<uint8_t> image, int32_t image_length) {
+  sender_.product_code = product_code;
+  sender_.image = std::move(image);
+  sender_.image_length = image_length;
+}
+
+// The queue drains in order until the bus refuses a block; that block and
+// the rest wait for the next step.
+void DeviceManager::SendQueuedBlocks() {
+  UpdateSender& s = sender_;
+  while (s.queue.Count() > 0) {
+    const uint32_t block = s.queue.At(0);
+    if (Output_ReprogramData(s.product_code, static_cast<uint16_t>(block), s.image.get(), s.image_length) != 0) {
+      return;
+    }
+    s.queue.RemoveAt(0);
+  }
+}
+
 void DeviceManager::ReprogramStep() {
   if (!reprogram_period_.Step()) return;
+  if (sender_.sending) SendQueuedBlocks();
   if (!receiver_.receiving) return;
   if (SystemClock().NowMs() - receiver_.last_progress_ms >= kStallMs) {
     FailTransfer("no block for 25 s");
@@ -213,7 +238,23 @@ void DeviceManager::ReprogramStep() {
   AskForMissingBlocks();
 }
 
-void DeviceManager::OnReprogramReply(uint32_t, uint8_t, uint16_t, const uint8_t*) {}
+// A device's answer goes to the page that programs it; with no page, the
+// first own device asking in a run tells the user that it needs an update.
+void DeviceManager::OnReprogramReply(uint32_t pgn, uint8_t source, uint16_t length, const uint8_t* data) {
+  if (receiver_.receiving || length < kReplyBytes) return;
+  // Read afresh for each reply: the listener may clear itself in its call.
+  ReprogramListener listener = reprogram_listener_;
+  void* context = reprogram_context_;
+  if (listener && context) {
+    listener(pgn, source, length, data, context);
+    return;
+  }
+  if (update_notice_shown_ || !HasOwnWord(length, data)) return;
+  update_notice_shown_ = 1;
+  uint32_t language = 0;
+  GroupManagerProxy::GetLayoutSet(&language);
+  Alarms::RaiseWithText(kAlarmDevice, kProductUpdateNotice.Text(static_cast<int>(language)));
+}
 
 void DeviceManager::DrawFlashProgrammingStatus() {
   if (RefPtr<GraphicsPort> screen = EventGenerator::Instance().ScreenPort()) {

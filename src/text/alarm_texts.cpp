@@ -141,3 +141,21 @@ const LocalizedText kAlarmTitle = {{
     "H\xE4lytys",
 }};
 
+
+// A product on the NMEA 2000 bus needs to be updated.
+const LocalizedText kProductUpdateNotice = {{
+    "A product on the NMEA 2000 bus needs to be updated.",
+    "Un produit du bus NMEA 2000 doit \xEAtre mis \xE0 jour.",
+    "Ein Produkt am NMEA 2000-Bus muss aktualisiert werden.",
+    "Un producto del bus NMEA 2000 necesita actualizarse.",
+    "Un prodotto sul bus NMEA 2000 deve essere aggiornato.",
+    "Et produkt p\xE5 NMEA 2000-bussen skal opdateres.",
+    "En produkt p\xE5 NMEA 2000-bussen beh\xF6ver uppdateras.",
+    // Устройство на шине NMEA 2000 требует обновления.
+    "|1|\xD3\xF1\xF2\xF0\xEE\xE9\xF1\xF2\xE2\xEE \xED\xE0 \xF8\xE8\xED\xE5 NMEA 2000 \xF2\xF0\xE5\xE1\xF3\xE5\xF2 "
+    "\xEE\xE1\xED\xEE\xE2\xEB\xE5\xED\xE8\xFF.",
+    // Výrobek na sběrnici NMEA 2000 je třeba aktualizovat.
+    "V\xFDrobek na sb|2|e|0|rnici NMEA 2000 je t|2|r|0|eba aktualizovat.",
+    "Een product op de NMEA 2000-bus moet worden bijgewerkt.",
+    "NMEA 2000 -v\xE4yl\xE4n tuote on p\xE4ivitett\xE4v\xE4.",
+}};

@@ -1,6 +1,6 @@
 #pragma once
-// The names of the alarm kinds that have one, and the title of the alarm
-// popup, in the eleven languages.
+// The names of the alarm kinds that have one, the title of the alarm popup
+// and the texts raised with an alarm, in the eleven languages.
 
 #include "foundation/localized_text.h"
 
@@ -12,3 +12,5 @@ extern const LocalizedText kDemoModeName;
 extern const LocalizedText kHighFluidAlarmName;
 extern const LocalizedText kLowFluidAlarmName;
 extern const LocalizedText kAlarmTitle;
+// The text of the device alarm a product update request raises.
+extern const LocalizedText kProductUpdateNotice;
