@@ -22,6 +22,23 @@
 // type, the full alarm's state (high nibble) and the empty alarm's (low
 // nibble) in byte 5 given as two hex digits, the full level (value A) in
 // byte 6 and the empty level (value B) in byte 7, in percent.
+// `replies=<ms>[,<ms>...]` makes an own device send a reprogramming reply
+// (130820: the own proprietary word, flag 0, value 6) at those times after
+// its last claim, as a device of the maker that wants an update does.
+//
+// An image sender is a line of its own:
+//   updater <address> <NAME, 16 hex digits> <image file> <start ms>
+//       [product=<code>] [hold=<block>[,<block>...]] [spoil] [cut=<window>]
+// It claims at 0, sends at `start` the own-word command (130819) for the
+// product code (default the unit's), the image's header bytes 0..2, its sum
+// (bytes 4..5 of the image's head) and its length, then the image window by
+// window (32 blocks of 128 bytes, 130818 fast packets), frames spaced as on
+// a 250 kbit/s bus. A window starts 100 ms after every block of the one
+// before it, held ones included. `hold` sends the given blocks 1.5 s after
+// the rest of their window, `spoil` changes one byte past offset 256 in
+// what is sent, `cut` stops after that many windows. The image file is
+// read relative to the scenario's folder.
+//
 // Roles and what they send each period: gps (129029, 129026, 129539,
 // 129540), depth (128267), speed (128259), engine (127488, 127489, 127498),
 // fluid (127505), battery (127508), environment (130310), trimtab (130576),
@@ -39,6 +56,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -138,6 +156,7 @@ struct Device {
   int64_t from_ms = -1;  // -1: 100 ms after the first claim
   int64_t info_ms = -1;  // -1: no product information
   bool own = false;
+  std::vector<uint32_t> replies_ms;
   int alarm_states = -1;  // -1: no alarm reports
   uint8_t full_level = 0;
   uint8_t empty_level = 0;
@@ -309,13 +328,15 @@ bool ParseDevice(const std::string& text, Device& d) {
       d.from_ms = times[0];
     } else if (key == "info" && times.size() == 1) {
       d.info_ms = times[0];
+    } else if (key == "replies") {
+      d.replies_ms = times;
     } else {
       return false;
     }
   }
   if (d.own) d.name = (d.name & ~kNameMakerMask) | uint64_t{build_settings::kN2kManufacturerCode} << 21;
   return kRoles.count(d.role) != 0 && (!d.own || kOwnRoles.count(d.role) != 0) &&
-         (d.alarm_states < 0 || (d.own && d.role == "fluid"));
+         (d.alarm_states < 0 || (d.own && d.role == "fluid")) && (d.replies_ms.empty() || d.own);
 }
 
 // The alarm report of an own fluid-level sender.
@@ -331,6 +352,125 @@ std::vector<uint8_t> AlarmReport(const Device& d) {
   return out;
 }
 
+constexpr uint64_t kStartUs = 1000000000;
+// One 29-bit frame of 8 bytes with stuffing, about 130 bits at 250 kbit/s.
+constexpr uint64_t kFrameUs = 520;
+constexpr uint32_t kBlockBytes = 128;
+constexpr uint32_t kWindowBlocks = 32;
+constexpr uint64_t kHoldUs = 1500000;
+constexpr uint64_t kWindowGapUs = 100000;
+
+struct Updater {
+  uint8_t address = 0;
+  uint64_t name = 0;
+  std::string image_file;
+  uint32_t start_ms = 0;
+  uint16_t product = build_settings::kN2kProductCode;
+  std::vector<uint32_t> held;
+  bool spoil = false;
+  int cut = -1;  // -1: every window
+};
+
+bool ParseUpdater(const std::string& text, const std::string& folder, Updater& u) {
+  std::istringstream in(text);
+  std::string role, address, name;
+  if (!(in >> role >> address >> name >> u.image_file >> u.start_ms) || role != "updater") return false;
+  u.address = static_cast<uint8_t>(std::strtoul(address.c_str(), nullptr, 0));
+  u.name = (std::strtoull(name.c_str(), nullptr, 16) & ~kNameMakerMask) |
+           uint64_t{build_settings::kN2kManufacturerCode} << 21;
+  if (!u.image_file.empty() && u.image_file[0] != '/') u.image_file = folder + u.image_file;
+  for (std::string option; in >> option;) {
+    std::vector<uint32_t> values;
+    const size_t equals = option.find('=');
+    if (option == "spoil") {
+      u.spoil = true;
+    } else if (equals != std::string::npos && ParseTimes(option.substr(equals + 1), values)) {
+      const std::string key = option.substr(0, equals);
+      if (key == "product" && values.size() == 1 && values[0] <= 0xFFFF) {
+        u.product = static_cast<uint16_t>(values[0]);
+      } else if (key == "hold") {
+        u.held = values;
+      } else if (key == "cut" && values.size() == 1) {
+        u.cut = static_cast<int>(values[0]);
+      } else {
+        return false;
+      }
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The frames of one message, spaced as on the bus; returns when the last
+// one is on the wire.
+uint64_t AddSpaced(std::vector<Line>& lines, uint64_t time_us, uint32_t pgn, uint8_t source,
+                   const std::vector<uint8_t>& payload, uint8_t& sequence) {
+  const PgnLayout layout{pgn, 7, true, {}};
+  std::vector<Line> frames;
+  AddMessage(frames, 0, layout, source, payload, sequence);
+  for (size_t i = 0; i < frames.size(); ++i) lines.push_back({time_us + i * kFrameUs, frames[i].frame});
+  return time_us + frames.size() * kFrameUs;
+}
+
+// Block `block` of an image: the own word, the product code, the block
+// number and 128 bytes, 0xFF past the image's end.
+std::vector<uint8_t> BlockPayload(const Updater& u, const std::vector<uint8_t>& image, uint32_t block) {
+  std::vector<uint8_t> payload;
+  Put(payload, build_settings::kN2kManufacturerCode | 4u << 13, 2);
+  Put(payload, u.product, 2);
+  Put(payload, block, 2);
+  for (uint32_t i = 0; i < kBlockBytes; ++i) {
+    const size_t byte = size_t{block} * kBlockBytes + i;
+    payload.push_back(byte < image.size() ? image[byte] : 0xFF);
+  }
+  return payload;
+}
+
+bool AddUpdater(std::vector<Line>& lines, const Updater& u) {
+  std::ifstream file(u.image_file, std::ios::binary);
+  if (!file) return false;
+  std::vector<uint8_t> image((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  if (image.size() < 14) return false;
+  uint8_t name[8];
+  for (int i = 0; i < 8; ++i) name[i] = static_cast<uint8_t>(u.name >> (8 * i));
+  const uint64_t start = kStartUs + u.address * 1000u;
+  lines.push_back({start, Frame(6, 60928 | 255, u.address, name, 8)});
+
+  std::vector<uint8_t> command;
+  Put(command, build_settings::kN2kManufacturerCode | 4u << 13, 2);
+  Put(command, u.product, 2);
+  command.insert(command.end(), image.begin(), image.begin() + 3);
+  command.push_back(image[4]);
+  command.push_back(image[5]);
+  Put(command, image.size(), 4);
+  command.push_back(0);
+  uint8_t command_sequence = 0;
+  uint64_t at = AddSpaced(lines, start + u.start_ms * 1000ull, 130819, u.address, command, command_sequence);
+
+  std::vector<uint8_t> sent = image;
+  if (u.spoil && sent.size() > 300) sent[300] ^= 0x5A;
+  const uint32_t blocks = static_cast<uint32_t>((sent.size() + kBlockBytes - 1) / kBlockBytes);
+  const uint32_t windows = (blocks + kWindowBlocks - 1) / kWindowBlocks;
+  uint8_t sequence = 0;
+  for (uint32_t w = 0; w < windows && (u.cut < 0 || static_cast<int>(w) < u.cut); ++w) {
+    at += kWindowGapUs;
+    std::vector<uint32_t> held_here;
+    for (uint32_t block = w * kWindowBlocks; block < (w + 1) * kWindowBlocks; ++block) {
+      if (std::find(u.held.begin(), u.held.end(), block) != u.held.end()) {
+        held_here.push_back(block);
+        continue;
+      }
+      at = AddSpaced(lines, at, 130818, u.address, BlockPayload(u, sent, block), sequence);
+    }
+    if (!held_here.empty()) at += kHoldUs;
+    for (uint32_t block : held_here) {
+      at = AddSpaced(lines, at, 130818, u.address, BlockPayload(u, sent, block), sequence);
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -343,12 +483,21 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: cannot read %s\n", argv[0], argv[1]);
     return 1;
   }
-  constexpr uint64_t kStartUs = 1000000000;
+  std::string folder = argv[1];
+  folder = folder.find('/') == std::string::npos ? std::string() : folder.substr(0, folder.rfind('/') + 1);
   std::vector<Line> lines;
   int number = 0;
   for (std::string text; std::getline(scenario, text);) {
     ++number;
     if (text.find_first_not_of(" \t") == std::string::npos || text[text.find_first_not_of(" \t")] == '#') continue;
+    if (text.compare(text.find_first_not_of(" \t"), 8, "updater ") == 0) {
+      Updater u;
+      if (!ParseUpdater(text, folder, u) || !AddUpdater(lines, u)) {
+        std::fprintf(stderr, "%s:%d: not an image sender line, or its image cannot be read\n", argv[1], number);
+        return 1;
+      }
+      continue;
+    }
     Device d;
     if (!ParseDevice(text, d)) {
       std::fprintf(stderr, "%s:%d: not a device line\n", argv[1], number);
@@ -376,6 +525,18 @@ int main(int argc, char** argv) {
       const uint64_t until_ms = from_ms + static_cast<uint64_t>(d.messages) * d.period_ms;
       for (uint64_t ms = from_ms; ms < until_ms; ms += kAlarmPeriodMs) {
         AddMessage(lines, start + ms * 1000u + 500, kAlarmReport, d.address, AlarmReport(d), sequence);
+      }
+    }
+    if (!d.replies_ms.empty()) {
+      static const PgnLayout kReply{130820, 6, false, {}};
+      std::vector<uint8_t> reply;
+      Put(reply, build_settings::kN2kManufacturerCode | 4u << 13, 2);
+      reply.push_back(0);
+      Put(reply, 6, 4);
+      uint8_t sequence = 0;
+      for (uint32_t ms : d.replies_ms) {
+        AddMessage(lines, start + (d.claims_ms.back() + static_cast<uint64_t>(ms)) * 1000u, kReply, d.address, reply,
+                   sequence);
       }
     }
     if (d.info_ms >= 0) {
