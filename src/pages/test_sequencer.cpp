@@ -12,7 +12,7 @@
 #include "services/product_identity.h"
 #include "services/water_calibration.h"
 #include "sonar/sonar.h"
-#include "sonar/sonar_pane_standins.h"
+#include "sonar/sonar_test_page.h"
 
 namespace {
 

@@ -7,7 +7,9 @@
 #include "sonar/custom_gauges_pane.h"
 #include "sonar/flasher_pane.h"
 #include "sonar/gauge_pane.h"
+#include "sonar/sonar_debug_page.h"
 #include "sonar/sonar_pane_standins.h"
+#include "sonar/sonar_test_page.h"
 #include "sonar/temp_graph_pane.h"
 #include "servers/alarm_popup.h"
 #include "ui/menu_item_page.h"
@@ -74,8 +76,8 @@ constexpr PageClassRow kSystemRows[] = {
     Single(1, 1009),               // calibrate speed
     Single(1, 1010),               // sonar alarms
     Single(1, 1012),               // adjust zone alarm
-    Single(1, 1014),               // sonar debug
-    Single(1, 1015, &MakeSonarTestStandIn),   // sonar test
+    Single(1, 1014, &MakeSonarDebugPage),     // sonar debug
+    Single(1, 1015, &MakeSonarTestPage),      // sonar test
     Single(1, 1016),               // transducer type
     Single(1, 1017),               // sonar simulator
     Single(1, 1018),               // ping speed
