@@ -2,8 +2,8 @@
 # The factory test in a real window under Xvfb. SF420 TEST: the LCD contrast
 # test comes first in mode 2; DOWN gives the plain mode, DOWN again the moving
 # stripes; EXIT walks Key Test (the held UP arrow shows "Up" pressed),
-# Backlight/Audio Test (LEFT moves the volume slider), the Sonar Test page,
-# Serial Port Test and CAN Test Page to software information, whose five
+# Backlight/Audio Test (LEFT moves the volume slider), the Sonar Test page
+# (its title bar: the screen below it follows the pings), Serial Port Test and CAN Test Page to software information, whose five
 # lines are the frame of the unit test; EXIT there starts again with the
 # contrast test. SF420 LCDTEST shows the contrast test alone; EXIT closes it
 # onto the stored page. SF400 TEST (no CAN bus) goes from Serial Port Test straight
@@ -44,6 +44,23 @@ exit_to() {
   expect_screen "$1"
 }
 
+# EXIT, then the Sonar Test page's title bar, the golden one of
+# sonar_test_e2e.sh.
+exit_to_sonar_test() {
+  press_key Escape 5
+  local golden="$here/sonar_test_tuning_title.png" until=$((SECONDS + 10))
+  while :; do
+    shoot_screen "$screen_x" "$screen_y"
+    convert "$work/screen.png" -crop 480x24+0+0 +repage "$work/title.png"
+    [ "$(compare -metric AE "$work/title.png" "$golden" null: 2>&1)" = "0" ] && return 0
+    [ $SECONDS -lt $until ] || break
+    sleep 0.2
+  done
+  cp "$work/screen.png" "$here/factory_test_sonar_test_actual.png"
+  echo "FAIL: the Sonar Test page's title bar differs; the screen is in factory_test_sonar_test_actual.png"
+  fail=1
+}
+
 # Whether two screenshots $1 tenths of a second apart differ.
 screen_moves() {
   shoot_screen "$screen_x" "$screen_y"
@@ -82,7 +99,7 @@ expect_screen factory_test_key_test.png
 exit_to factory_test_backlight_audio.png
 press_key Left 2
 expect_screen factory_test_backlight_audio_left.png
-exit_to factory_test_sonar_test.png
+exit_to_sonar_test
 exit_to factory_test_serial_port.png
 exit_to factory_test_can.png
 exit_to software_information_n2k.png
@@ -102,7 +119,7 @@ start_test SF400
 expect_screen factory_test_contrast.png
 exit_to factory_test_key_test.png
 exit_to factory_test_backlight_audio.png
-exit_to factory_test_sonar_test.png
+exit_to_sonar_test
 exit_to factory_test_serial_port.png
 exit_to software_information.png
 # ZOUT ends the program on its press: no release is waited for.

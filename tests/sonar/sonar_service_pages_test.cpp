@@ -719,5 +719,36 @@ TEST_F(SonarTestPageTest, EveryScreenLeavesTheHubsChartsAsTheyWere) {
   }
 }
 
+// Whole frames: a sensitivity screen after 300 simulated pings, a digital
+// screen with its measured values, and Sonar Debug over it.
+TEST_F(OneFrequencyDigitalTest, GoldenFrames) {
+  StartTask();
+  sonar().SetSimulatorSettings(1, -1, 1);
+  RefPtr<SonarTestPage> page = OpenOnScreen(2);
+  const uint32_t drawn = state().Counters(1).pings_drawn;
+  for (int i = 0; i < 2000 && state().Counters(1).pings_drawn < drawn + 300; ++i) {
+    clock_.Advance(50);
+    TickAndPump();
+  }
+  ASSERT_GE(state().Counters(1).pings_drawn, drawn + 300);
+  page->HandleEvent(kEventDrawActive, 0, 0);
+  graphics_test::ExpectFrame(surface_->target(), "sonar_test_sensitivity", 0);
+
+  while (page->Screen() != 10) Tap(*page, &Window::OnKeyDown);
+  {
+    MutexGuard guard(EventGenerator::Instance().TheMutex());
+    Live().DepthSources().StoreDeviceValue(kSonarSourceDevice, DataValue(LiveData::kDepthItem, 1, 50.0));
+    Live().DepthSources().StoreDeviceValue(kSonarSourceDevice, DataValue(LiveData::kWaterSpeedItem, 1, 52.0));
+    Live().TemperatureSources().StoreDeviceValue(kSonarSourceDevice, DataValue(LiveData::kWaterTempItem, 1, 21.5));
+  }
+  page->OnDeviceDatabaseNotice(LiveData::kDepthReportEvent);
+  page->HandleEvent(kEventDrawActive, 0, 0);
+  graphics_test::ExpectFrame(surface_->target(), "sonar_test_digital", 0);
+
+  RefPtr<SonarDebugPage> debug = OpenDebug();
+  debug->HandleEvent(kEventDrawActive, 0, 0);
+  graphics_test::ExpectFrame(surface_->target(), "sonar_debug", 0);
+}
+
 }  // namespace
 }  // namespace sonar_test
