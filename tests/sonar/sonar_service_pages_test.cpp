@@ -732,7 +732,7 @@ TEST_F(OneFrequencyDigitalTest, GoldenFrames) {
   }
   ASSERT_GE(state().Counters(1).pings_drawn, drawn + 300);
   page->HandleEvent(kEventDrawActive, 0, 0);
-  graphics_test::ExpectFrame(surface_->target(), "sonar_test_sensitivity", 0);
+  graphics_test::ExpectFrame(surface_->target(), "sonar_test_sensitivity", 0x1d28f27febbab5abull);
 
   while (page->Screen() != 10) Tap(*page, &Window::OnKeyDown);
   {
@@ -743,11 +743,11 @@ TEST_F(OneFrequencyDigitalTest, GoldenFrames) {
   }
   page->OnDeviceDatabaseNotice(LiveData::kDepthReportEvent);
   page->HandleEvent(kEventDrawActive, 0, 0);
-  graphics_test::ExpectFrame(surface_->target(), "sonar_test_digital", 0);
+  graphics_test::ExpectFrame(surface_->target(), "sonar_test_digital", 0x907ed788f0f4707bull);
 
   RefPtr<SonarDebugPage> debug = OpenDebug();
   debug->HandleEvent(kEventDrawActive, 0, 0);
-  graphics_test::ExpectFrame(surface_->target(), "sonar_debug", 0);
+  graphics_test::ExpectFrame(surface_->target(), "sonar_debug", 0x2216b91146c259bbull);
 }
 
 }  // namespace
