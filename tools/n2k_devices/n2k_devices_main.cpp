@@ -270,12 +270,13 @@ bool ApplyEdits(const std::vector<Edit>& edits, const char* program) {
 
 // ---- --messages ----
 
-// Fast packets: the unit's own table of what it receives, and the two
-// proprietary ranges that are fast packets by definition (the unit sends
-// its own messages there).
+// Fast packets: the unit's own table of what it receives (which holds the
+// single-frame reprogramming reply), then the two proprietary ranges that
+// are fast packets by definition (the unit sends its own messages there).
 bool IsFastPacket(uint32_t pgn) {
-  if ((pgn >= 126720 && pgn <= 126975) || (pgn >= 130816 && pgn <= 131071)) return true;
-  return n2k_internal::LookUpReceivePgn(pgn) == n2k_internal::FrameType::Fast;
+  const n2k_internal::FrameType known = n2k_internal::LookUpReceivePgn(pgn);
+  if (known != n2k_internal::FrameType::None) return known == n2k_internal::FrameType::Fast;
+  return (pgn >= 126720 && pgn <= 126975) || (pgn >= 130816 && pgn <= 131071);
 }
 
 struct Joining {
