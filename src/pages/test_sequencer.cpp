@@ -2,9 +2,10 @@
 
 #include "foundation/unit_settings.h"
 #include "pages/backlight_audio_test_page.h"
+#include "pages/can_test_page.h"
 #include "pages/contrast_test_page.h"
 #include "pages/key_test_page.h"
-#include "pages/sequence_page_standins.h"
+#include "pages/serial_port_test_page.h"
 #include "pages/software_info_page.h"
 #include "servers/audio_proxy.h"
 #include "servers/audio_settings.h"

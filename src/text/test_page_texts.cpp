@@ -153,3 +153,204 @@ const LocalizedText kContrastCaption = {{
     "Contrast",
     "Kontrasti",
 }};
+
+const LocalizedText kSerialPortTestTitle = {{
+    "Serial Port Test",
+    // Test du port série
+    "Test du port s\xE9rie",
+    "Test der seriellen Schnittstelle",
+    "Prueba del puerto serie",
+    "Test porta seriale",
+    "Test af seriel port",
+    "Test av seriell port",
+    // Тест последовательного порта
+    "|1|\xD2\xE5\xF1\xF2 \xEF\xEE\xF1\xEB\xE5\xE4\xEE\xE2\xE0\xF2\xE5\xEB\xFC\xED\xEE\xE3\xEE \xEF\xEE\xF0\xF2\xE0",
+    // Test sériového portu
+    "Test s\xE9riov\xE9ho portu",
+    // Test seriële poort
+    "Test seri\xEBle poort",
+    "Sarjaportin testi",
+}};
+
+const LocalizedText kCanTestTitle = {{
+    "CAN Test Page",
+    "Page de test CAN",
+    "CAN-Testseite",
+    // Página de prueba CAN
+    "P\xE1gina de prueba CAN",
+    "Pagina di test CAN",
+    "CAN-testside",
+    "CAN-testsida",
+    // Страница теста CAN
+    "|1|\xD1\xF2\xF0\xE0\xED\xE8\xF6\xE0 \xF2\xE5\xF1\xF2\xE0 CAN",
+    // Stránka testu CAN
+    "Str\xE1nka testu CAN",
+    "CAN-testpagina",
+    "CAN-testisivu",
+}};
+
+const LocalizedText kNmeaTestTitle = {{
+    "NMEA Test Page",
+    "Page de test NMEA",
+    "NMEA-Testseite",
+    // Página de prueba NMEA
+    "P\xE1gina de prueba NMEA",
+    "Pagina di test NMEA",
+    "NMEA-testside",
+    "NMEA-testsida",
+    // Страница теста NMEA
+    "|1|\xD1\xF2\xF0\xE0\xED\xE8\xF6\xE0 \xF2\xE5\xF1\xF2\xE0 NMEA",
+    // Stránka testu NMEA
+    "Str\xE1nka testu NMEA",
+    "NMEA-testpagina",
+    "NMEA-testisivu",
+}};
+
+const LocalizedText kPort0Caption = {{
+    "Port 0",
+    "Port 0",
+    "Port 0",
+    "Puerto 0",
+    "Porta 0",
+    "Port 0",
+    "Port 0",
+    // Порт 0
+    "|1|\xCF\xEE\xF0\xF2 0",
+    "Port 0",
+    "Poort 0",
+    "Portti 0",
+}};
+
+const LocalizedText kPort1Caption = {{
+    "Port 1",
+    "Port 1",
+    "Port 1",
+    "Puerto 1",
+    "Porta 1",
+    "Port 1",
+    "Port 1",
+    // Порт 1
+    "|1|\xCF\xEE\xF0\xF2 1",
+    "Port 1",
+    "Poort 1",
+    "Portti 1",
+}};
+
+const LocalizedText kPort2Caption = {{
+    "Port 2",
+    "Port 2",
+    "Port 2",
+    "Puerto 2",
+    "Porta 2",
+    "Port 2",
+    "Port 2",
+    // Порт 2
+    "|1|\xCF\xEE\xF0\xF2 2",
+    "Port 2",
+    "Poort 2",
+    "Portti 2",
+}};
+
+const LocalizedText kTestCaption = {{
+    "Test",
+    "Test",
+    "Test",
+    "Prueba",
+    "Test",
+    "Test",
+    "Test",
+    // Тест
+    "|1|\xD2\xE5\xF1\xF2",
+    "Test",
+    "Test",
+    "Testi",
+}};
+
+const LocalizedText kCanStatusCaption = {{
+    "CAN Status",
+    // État CAN
+    "\xC9tat CAN",
+    "CAN-Status",
+    "Estado CAN",
+    "Stato CAN",
+    "CAN-status",
+    "CAN-status",
+    // Состояние CAN
+    "|1|\xD1\xEE\xF1\xF2\xEE\xFF\xED\xE8\xE5 CAN",
+    "Stav CAN",
+    "CAN-status",
+    "CAN-tila",
+}};
+
+const LocalizedText kTransmitBuffersCaption = {{
+    "Transmit Buffers",
+    // Tampons d'émission
+    "Tampons d'\xE9mission",
+    "Sendepuffer",
+    // Búferes de transmisión
+    "B\xFA" "feres de transmisi\xF3n",
+    "Buffer di trasmissione",
+    "Sendebuffere",
+    // Sändbuffertar
+    "S\xE4ndbuffertar",
+    // Буферы передачи
+    "|1|\xC1\xF3\xF4\xE5\xF0\xFB \xEF\xE5\xF0\xE5\xE4\xE0\xF7\xE8",
+    // Vysílací buffery
+    "Vys\xEDlac\xED buffery",
+    "Zendbuffers",
+    // Lähetyspuskurit
+    "L\xE4hetyspuskurit",
+}};
+
+const LocalizedText kReceiveBuffersCaption = {{
+    "Recieve Buffers",
+    // Tampons de réception
+    "Tampons de r\xE9" "ception",
+    "Empfangspuffer",
+    // Búferes de recepción
+    "B\xFA" "feres de recepci\xF3n",
+    "Buffer di ricezione",
+    "Modtagebuffere",
+    "Mottagningsbuffertar",
+    // Буферы приёма
+    "|1|\xC1\xF3\xF4\xE5\xF0\xFB \xEF\xF0\xE8\xB8\xEC\xE0",
+    // Přijímací buffery
+    "P|2|r|0|ij\xEDmac\xED buffery",
+    "Ontvangstbuffers",
+    "Vastaanottopuskurit",
+}};
+
+const LocalizedText kPgnSendCaption = {{
+    "PGN Send",
+    // PGN envoyés
+    "PGN envoy\xE9s",
+    "PGN gesendet",
+    "PGN enviados",
+    "PGN inviati",
+    "PGN sendt",
+    "PGN skickade",
+    // Отправленные PGN
+    "|1|\xCE\xF2\xEF\xF0\xE0\xE2\xEB\xE5\xED\xED\xFB\xE5 PGN",
+    // PGN odeslané
+    "PGN odeslan\xE9",
+    "PGN verzonden",
+    // Lähetetyt PGN:t
+    "L\xE4hetetyt PGN:t",
+}};
+
+const LocalizedText kPgnReceivedCaption = {{
+    "PGN Received",
+    // PGN reçus
+    "PGN re\xE7us",
+    "PGN empfangen",
+    "PGN recibidos",
+    "PGN ricevuti",
+    "PGN modtaget",
+    "PGN mottagna",
+    // Принятые PGN
+    "|1|\xCF\xF0\xE8\xED\xFF\xF2\xFB\xE5 PGN",
+    // PGN přijaté
+    "PGN p|2|r|0|ijat\xE9",
+    "PGN ontvangen",
+    "Vastaanotetut PGN:t",
+}};

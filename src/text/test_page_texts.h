@@ -15,6 +15,20 @@ extern const LocalizedText kRightCaption;
 extern const LocalizedText kDownCaption;
 extern const LocalizedText kAudioVolumeCaption;
 extern const LocalizedText kContrastCaption;
+// Serial Port Test, CAN Test Page and NMEA Test Page ("Recieve Buffers" is
+// spelt so in English).
+extern const LocalizedText kSerialPortTestTitle;
+extern const LocalizedText kCanTestTitle;
+extern const LocalizedText kNmeaTestTitle;
+extern const LocalizedText kPort0Caption;
+extern const LocalizedText kPort1Caption;
+extern const LocalizedText kPort2Caption;
+extern const LocalizedText kTestCaption;
+extern const LocalizedText kCanStatusCaption;
+extern const LocalizedText kTransmitBuffersCaption;
+extern const LocalizedText kReceiveBuffersCaption;
+extern const LocalizedText kPgnSendCaption;
+extern const LocalizedText kPgnReceivedCaption;
 
 // A key's name as printed on the unit ("ZOUT", "PWR"): the same in every
 // language.

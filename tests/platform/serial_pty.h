@@ -20,9 +20,9 @@ class PseudoTerminal {
 
   // Sends bytes to the port.
   void Write(const std::vector<uint8_t>& bytes);
-  // What the port sent: waits until `count` bytes came or a few seconds
-  // passed, and returns what came.
-  std::vector<uint8_t> Read(size_t count);
+  // What the port sent: waits until `count` bytes came or `limit_ms` (a few
+  // seconds) passed, and returns what came.
+  std::vector<uint8_t> Read(size_t count, int limit_ms = 5000);
   // The far end goes away: the port's line hangs up.
   void CloseFarEnd();
 

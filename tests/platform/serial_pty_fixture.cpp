@@ -35,12 +35,12 @@ void PseudoTerminal::Write(const std::vector<uint8_t>& bytes) {
   }
 }
 
-std::vector<uint8_t> PseudoTerminal::Read(size_t count) {
+std::vector<uint8_t> PseudoTerminal::Read(size_t count, int limit_ms) {
   std::vector<uint8_t> got;
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limit_ms);
   while (got.size() < count && std::chrono::steady_clock::now() < deadline) {
     pollfd watch = {far_, POLLIN, 0};
-    if (poll(&watch, 1, 100) <= 0) continue;
+    if (poll(&watch, 1, std::min(limit_ms, 100)) <= 0) continue;
     uint8_t buffer[512];
     ssize_t n = read(far_, buffer, std::min(sizeof(buffer), count - got.size()));
     if (n <= 0) break;

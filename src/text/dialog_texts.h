@@ -1,0 +1,7 @@
+#pragma once
+// Titles that the dialogs of several pages share, in the eleven languages.
+
+#include "foundation/localized_text.h"
+
+// "Error": the title of error boxes.
+extern const LocalizedText kErrorTitle;
