@@ -3,9 +3,13 @@
 # test comes first in mode 2; DOWN gives the plain mode, DOWN again the moving
 # stripes; EXIT walks Key Test (the held UP arrow shows "Up" pressed),
 # Backlight/Audio Test (LEFT moves the volume slider), the Sonar Test page
-# (its title bar: the screen below it follows the pings), Serial Port Test and CAN Test Page to software information, whose five
-# lines are the frame of the unit test; EXIT there starts again with the
-# contrast test. SF420 LCDTEST shows the contrast test alone; EXIT closes it
+# (its title bar: the screen below it follows the pings), Serial Port Test
+# (no COM2: "Port 1" stays "Failed") and CAN Test Page to software
+# information, whose five lines are the frame of the unit test; EXIT there
+# starts again with the contrast test. Again with serial_echo's line as COM2:
+# Serial Port Test turns "Port 1" to "Passed" (and the backlight off, which
+# ZOUT turns on again), EXIT shows the CAN Test Page, EXIT software
+# information. SF420 LCDTEST shows the contrast test alone; EXIT closes it
 # onto the stored page. SF400 TEST (no CAN bus) goes from Serial Port Test straight
 # to software information with four lines; ZOUT there resets the unit and
 # powers it off: exit code 0, and the settings file holds item 85 = 1 (Demo
@@ -18,10 +22,13 @@ here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/x_session.sh"
 need_x_tools
 datdump="$build/tools/datdump/datdump"
+serial_echo="$build/tools/serial_echo/serial_echo"
+[ -x "$serial_echo" ] || { echo "skip: no serial_echo in $build"; exit 77; }
 
 work=$(mktemp -d)
 app=""
-trap 'kill $app $xvfb 2> /dev/null; rm -rf "$work"' EXIT
+echo_pid=""
+trap 'kill $app $echo_pid $xvfb 2> /dev/null; rm -rf "$work"' EXIT
 start_xvfb
 fail=0
 
@@ -107,6 +114,37 @@ exit_to factory_test_contrast.png
 kill -9 "$app" 2> /dev/null  # its end is not what this test is about
 wait "$app" 2> /dev/null
 app=""
+
+# The looped line: serial_echo's terminal is COM2.
+"$serial_echo" > "$work/echo.out" 2> "$work/echo.err" &
+echo_pid=$!
+for _ in $(seq 100); do [ -s "$work/echo.out" ] && break; sleep 0.05; done
+[ -s "$work/echo.out" ] || { echo "FAIL: serial_echo printed no path"; cat "$work/echo.err"; exit 1; }
+printf '[SERIAL PORTS]\nCOM2=%s\n' "$(head -1 "$work/echo.out")" > "$work/SF420.ini"
+start_test SF420
+expect_screen factory_test_contrast.png
+for _ in 1 2 3 4; do press_key Escape 5; done
+# "Port 1" as the screen shows it once the frame came back.
+port1_passed=0
+for _ in $(seq 50); do
+  shoot_screen "$screen_x" "$screen_y"
+  convert "$work/screen.png" -crop 222x57+246+150 +repage "$work/port1.png"
+  [ "$(compare -metric AE "$work/port1.png" "$here/factory_test_serial_passed_port1.png" null: 2>&1)" = "0" ] &&
+    { port1_passed=1; break; }
+  sleep 0.2
+done
+[ $port1_passed -eq 1 ] || { echo "FAIL: Port 1 does not show Passed"; fail=1;
+  cp "$work/port1.png" "$here/factory_test_serial_passed_port1_actual.png"; }
+press_key a 9
+exit_to factory_test_can.png
+exit_to software_information_n2k.png
+kill -9 "$app" 2> /dev/null
+wait "$app" 2> /dev/null
+app=""
+kill "$echo_pid" 2> /dev/null
+wait "$echo_pid" 2> /dev/null
+echo_pid=""
+rm -f "$work/SF420.ini"
 
 start_test SF420 LCDTEST
 expect_screen factory_test_contrast.png

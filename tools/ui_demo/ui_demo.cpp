@@ -15,6 +15,10 @@
 // ui_demo --window [--pane ID] runs the firmware in the emulator window
 // instead and shows the demo page through GroupManager, over a blank pane or
 // the pane {0, ID} (ui_demo_window.cpp).
+//
+// ui_demo --test-pages [output folder] shows the two pages that nothing in
+// the unit opens: the NMEA Test Page {1, 31} with "1234" added three times
+// by MENU, then the card-format error popup over it, closed by EXIT.
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +28,8 @@
 #include "graphics/builtin_images.h"
 #include "graphics/display_api.h"
 #include "kernel/mailbox.h"
+#include "pages/card_format_error_popup.h"
+#include "pages/nmea_test_page.h"
 #include "platform/lcd_panel.h"
 #include "platform/png_file.h"
 #include "services/component_registry.h"
@@ -273,37 +279,81 @@ void AddDemoPageRows() {
   AddPageClass({kDemoPopupKey[0], kDemoPopupKey[1], kDemoPopupKey[1], false, false, &MakeDemoPopup});
 }
 
-int main(int argc, char** argv) {
-  if (argc > 1 && std::string(argv[1]) == "--window") {
-    const bool pane = argc > 3 && std::string(argv[2]) == "--pane";
-    RunWindowMode(argv[0], pane ? static_cast<uint32_t>(std::strtoul(argv[3], nullptr, 10)) : 0);
-  }
-  Demo demo;
-  demo.folder = argc > 1 ? argv[1] : ".";
+namespace {
+
+// The screen and GroupManager's mailbox of a run without the window.
+bool StartDemo(Demo& demo, const char* folder) {
+  demo.folder = folder;
   RegisterBuiltinImages();
   uint32_t size = PackSize(lcd::kWidth, lcd::kHeight);
   int32_t kind = kSurfaceOwn;
   if (CreateSurface(&size, 1, &kind, &demo.surface) != 0) {
     std::fprintf(stderr, "ui_demo: no surface\n");
-    return 1;
+    return false;
   }
   ComponentRegistry::Subscribe(kComponentGroupManager, ComponentRegistry::kServerPriority,
                                demo.group_manager.Address(), {1, 0});
-  AddDemoPageRows();
+  return true;
+}
 
-  // The page's port is the factory's shared one: the standard colours go
-  // on it before anything draws.
+// Makes the page of `key` through the page factory into demo.page. The
+// page's port is the factory's shared one: the standard colours go on it
+// before anything draws.
+bool MakePage(Demo& demo, const uint32_t key[2]) {
   uint8_t focusable = 0, selectable = 0, opaque = 0;
   const MailboxAddress owner{0, 0};
-  uint32_t result = PageFactory(&demo.surface, kDemoKey, 0, PackSize(lcd::kWidth, lcd::kHeight), 0, &owner, nullptr,
+  uint32_t result = PageFactory(&demo.surface, key, 0, PackSize(lcd::kWidth, lcd::kHeight), 0, &owner, nullptr,
                                 &demo.page, &focusable, &selectable, &opaque);
   if (result != 0) {
     std::fprintf(stderr, "ui_demo: the page factory answered %u\n", result);
-    return 1;
+    return false;
   }
   SetStandardColours(*demo.page->port);
-  std::printf("page {%u, %u} made: id #%u, focusable %u, selectable %u, opaque %u\n", kDemoKey[0], kDemoKey[1],
+  std::printf("page {%u, %u} made: id #%u, focusable %u, selectable %u, opaque %u\n", key[0], key[1],
               demo.page->window_id.serial, focusable, selectable, opaque);
+  return true;
+}
+
+constexpr uint32_t kNmeaTestKey[2] = {1, 31};
+
+int ShowTestPages(const char* folder) {
+  Demo demo;
+  if (!StartDemo(demo, folder)) return 1;
+  AddPageClass({kNmeaTestKey[0], kNmeaTestKey[1], kNmeaTestKey[1], false, false, &MakeNmeaTestPage});
+  if (!MakePage(demo, kNmeaTestKey)) return 1;
+  bool ok = true;
+  std::printf("open\n");
+  SonarLayout::Active().DispatchEvent(&demo.page, kEventOpen, 0, 0);
+  demo.PrintMails();
+  ok &= demo.WriteFrame("nmea_open");
+  for (int i = 0; i < 3; ++i) {
+    SonarLayout::Active().DispatchEvent(&demo.page, kEventMenuPress, 0, 0);
+    SonarLayout::Active().DispatchEvent(&demo.page, kEventMenuPress + 1, 0, 0);
+  }
+  std::printf("MENU three times\n");
+  ok &= demo.WriteFrame("nmea_entries");
+  std::printf("card-format error\n");
+  MakeCardFormatErrorPopup(RefPtr<Window>(demo.page.get()));
+  demo.PrintMails();
+  ok &= demo.WriteFrame("card_format_error");
+  ok &= demo.Key("card_format_error_closed", "EXIT (the popup closes)", kEventExitPress);
+  ok &= !demo.popup;
+  demo.page->Close();
+  return ok ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 1 && std::string(argv[1]) == "--window") {
+    const bool pane = argc > 3 && std::string(argv[2]) == "--pane";
+    RunWindowMode(argv[0], pane ? static_cast<uint32_t>(std::strtoul(argv[3], nullptr, 10)) : 0);
+  }
+  if (argc > 1 && std::string(argv[1]) == "--test-pages") return ShowTestPages(argc > 2 ? argv[2] : ".");
+  Demo demo;
+  if (!StartDemo(demo, argc > 1 ? argv[1] : ".")) return 1;
+  AddDemoPageRows();
+  if (!MakePage(demo, kDemoKey)) return 1;
 
   bool ok = true;
   std::printf("open\n");
