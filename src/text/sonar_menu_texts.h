@@ -1,0 +1,80 @@
+#pragma once
+// The texts of the sonar menu pages and popups in the eleven languages
+// (English, French, German, Spanish, Italian, Danish, Swedish, Russian, Czech,
+// Dutch, Finnish): titles, captions, choices, help texts and questions.
+// "Off", "Small", "Medium" and "Large" are the one set of size names;
+// "Question" is the title of every question box.
+
+#include "foundation/localized_text.h"
+
+// The titles of the sonar menu pages and popups.
+extern const LocalizedText kSensitivityTitle;
+extern const LocalizedText kGraylineTitle;
+extern const LocalizedText kDepthRangeTitle;
+extern const LocalizedText kChartSpeedTitle;
+extern const LocalizedText kPingSpeedTitle;
+extern const LocalizedText kSonarFeaturesTitle;
+extern const LocalizedText kChartDataShownTitle;
+
+// Captions and choices.
+extern const LocalizedText kChartManualModeText;
+extern const LocalizedText kAutoSensitivityText;
+extern const LocalizedText kAutoDepthRangeText;
+extern const LocalizedText kAmplitudeScopeText;
+extern const LocalizedText kZoomBarText;
+extern const LocalizedText kZoneAlarmBarText;
+extern const LocalizedText kSurfaceClarityText;
+extern const LocalizedText kSurfaceClarityBlankText;
+extern const LocalizedText kNoiseRejectionText;
+extern const LocalizedText kFishSymbolsText;
+extern const LocalizedText kFishDepthsText;
+extern const LocalizedText kSonarChartModeText;
+extern const LocalizedText k200KhzText;
+extern const LocalizedText k50KhzText;
+extern const LocalizedText k200KhzGroupText;
+extern const LocalizedText k50KhzGroupText;
+extern const LocalizedText kFishIdText;
+extern const LocalizedText kTransducerFreqText;
+extern const LocalizedText kOffText;
+extern const LocalizedText kLowText;
+extern const LocalizedText kMediumText;
+extern const LocalizedText kHighText;
+extern const LocalizedText kSmallText;
+extern const LocalizedText kLargeText;
+extern const LocalizedText kGrayscaleText;
+extern const LocalizedText kReverseGrayscaleText;
+extern const LocalizedText kBottomBlackText;
+extern const LocalizedText kLumetraceText;
+extern const LocalizedText kUserDefinedText;
+extern const LocalizedText kUserDefinedRegionsText;
+extern const LocalizedText kDepthText;
+extern const LocalizedText kWaterSpeedText;
+extern const LocalizedText kWaterDistanceText;
+extern const LocalizedText kWaterTemperatureText;
+extern const LocalizedText kTemperature2Text;
+extern const LocalizedText kTemperature3Text;
+extern const LocalizedText kQuestionTitleText;
+
+// The frequency question of the Grayline and Sensitivity popups.
+extern const LocalizedText kGraylineFrequencyQuestion;
+extern const LocalizedText kSensitivityFrequencyQuestion;
+
+// Help texts of the controls.
+extern const LocalizedText kChartManualModeHelp;
+extern const LocalizedText kAutoSensitivityHelp;
+extern const LocalizedText kAutoDepthRangeHelp;
+extern const LocalizedText kZoomBarHelp;
+extern const LocalizedText kZoneAlarmBarHelp;
+extern const LocalizedText kSurfaceClarityHelp;
+extern const LocalizedText kNoiseRejectionHelp;
+extern const LocalizedText kFishSymbolsHelp;
+extern const LocalizedText kFishDepthsHelp;
+extern const LocalizedText kSonarChartModeHelp;
+extern const LocalizedText k200KhzHelp;
+extern const LocalizedText k50KhzHelp;
+extern const LocalizedText kDepthSizeHelp;
+extern const LocalizedText kWaterSpeedHelp;
+extern const LocalizedText kWaterDistanceHelp;
+extern const LocalizedText kWaterTemperatureHelp;
+extern const LocalizedText kTemperature2Help;
+extern const LocalizedText kTemperature3Help;

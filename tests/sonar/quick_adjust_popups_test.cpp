@@ -1,0 +1,422 @@
+// The quick adjustment popups (Sensitivity, Grayline, Chart Speed, Ping
+// Speed, Depth Range) on a fresh sonar: their place, the frequency question
+// of the split-frequency chart, what each key press writes, and what a
+// close marks changed.
+
+#include "sonar/quick_adjust_popups.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "foundation/unit_settings.h"
+#include "foundation/text_helpers.h"
+#include "graphics/sheet_fixture.h"
+#include "services/event_generator.h"
+#include "services/live_data.h"
+#include "sonar/depth_range_page.h"
+#include "sonar/sonar_menu_fixture.h"
+#include "sonar/sonar_features_page.h"
+#include "sonar/chart_data_shown_page.h"
+#include "ui/message_box.h"
+#include "ui/sonar_layout.h"
+#include "widgets/knob_slider.h"
+#include "widgets/list_box.h"
+
+namespace sonar_test {
+namespace {
+
+constexpr uint32_t kRussian = 7;
+constexpr uint16_t kPreset = 3;
+
+using Marked = std::vector<std::pair<uint32_t, uint32_t>>;
+
+class QuickAdjustTest : public SonarMenuFixture {
+ protected:
+  void Press(uint32_t press_event) {
+    page_->HandleEvent(press_event, 0, 0);
+    page_->HandleEvent(press_event + 1, 0, 0);
+  }
+  SonarChartSettings Chart() {
+    SonarChartSettings chart;
+    sonar().GetChartSettings(kPreset, &chart);
+    return chart;
+  }
+  void SetChart(const SonarChartSettings& chart) { sonar().SetChartSettings(kPreset, chart); }
+  void SetShownFrequency(uint8_t byte1) {
+    SonarFeatures features;
+    sonar().GetFeatures(kPreset, &features);
+    features.bytes[1] = byte1;
+    sonar().SetFeatures(kPreset, features);
+  }
+  SonarGrayline Grayline(uint8_t fifty) {
+    SonarGrayline grayline;
+    if (fifty) {
+      sonar().GetGrayline50(kPreset, &grayline);
+    } else {
+      sonar().GetGrayline200(kPreset, &grayline);
+    }
+    return grayline;
+  }
+  void UseDepthUnit(int32_t unit) {
+    UnitSettings units;
+    LoadUnitSettings(&units);
+    units.depth = unit;
+    SaveUnitSettings(&units);
+  }
+  void SetUp() override {
+    sonar().SetActivePreset(kPreset);
+    TakeMarked();
+  }
+};
+
+TEST_F(QuickAdjustTest, EveryPageStandsWhereTheGeometryTablePutsIt) {
+  struct Case {
+    uint32_t id;
+    int x, y, w, h;
+  } const cases[] = {
+      {1003, 0, 152, 73, 176},  {1004, 0, 152, 73, 176},  {1006, 0, 152, 73, 176},   {1018, 0, 152, 73, 176},
+      {1005, 0, 165, 118, 315}, {1017, 0, 124, 385, 201}, {1001, 0, 38, 480, 404},  {1002, 56, 40, 368, 400},
+      {1000, 42, 123, 395, 234}, {1012, 73, 203, 333, 73}, {1015, 0, 0, 480, 480},
+  };
+  for (const Case& c : cases) {
+    const uint32_t key[2] = {1, c.id};
+    const PageArguments a{key, 0, 0, &kNoMailbox, &mutex_, port_, &SonarLayout::Active(), 0, nullptr};
+    RefPtr<SonarMenuPage> page = MakeRef<SonarMenuPage>(a, nullptr, 0);
+    EXPECT_EQ((std::vector<int>{page->x, page->y, page->w, page->h}), (std::vector<int>{c.x, c.y, c.w, c.h}))
+        << c.id;
+    EXPECT_EQ(page->right, c.x + c.w - 1) << c.id;
+    EXPECT_EQ(page->bottom, c.y + c.h - 1) << c.id;
+  }
+  EXPECT_EQ(FindSonarPageGeometry(1011), nullptr);
+  EXPECT_EQ(FindSonarPageGeometry(1013), nullptr);
+  EXPECT_EQ(FindSonarPageGeometry(1019), nullptr);
+}
+
+TEST_F(QuickAdjustTest, ChartSpeedWritesEveryPressAndShowsItsShareOfEight) {
+  SonarChartSettings chart = Chart();
+  chart.speed = 3;
+  SetChart(chart);
+  auto* page = OpenAs<ChartSpeedPage>(&MakeChartSpeedPage, 1006);
+  EXPECT_EQ(page->Slider()->GetValue(), 3);
+  EXPECT_EQ(Markup(page->ValueText()), "37%");
+  EXPECT_TRUE(page->Slider()->editing) << "the arrows move the slider at once";
+  Press(kEventUpPress);
+  EXPECT_EQ(Chart().speed, 4);
+  EXPECT_EQ(Markup(page->ValueText()), "50%");
+  Press(kEventDownPress);
+  Press(kEventDownPress);
+  EXPECT_EQ(Chart().speed, 2);
+  EXPECT_EQ(Markup(page->ValueText()), "25%");
+  EXPECT_EQ(state().Chart().speed, 2) << "applied to the sonar";
+}
+
+TEST_F(QuickAdjustTest, PingSpeedStepsByAQuarterAndAsksForARedraw) {
+  auto* page = OpenAs<PingSpeedPage>(&MakePingSpeedPage, 1018);
+  EXPECT_EQ(page->Slider()->GetValue(), 50);
+  EXPECT_EQ(Markup(page->ValueText()), "50%");
+  TakeAsked();
+  Press(kEventDownPress);
+  EXPECT_EQ(page->Slider()->GetValue(), 25);
+  EXPECT_FLOAT_EQ(Chart().pingSpeed, -0.5f);
+  EXPECT_EQ(Markup(page->ValueText()), "25%");
+  EXPECT_GE(TakeAsked().redraws, 1);
+  SonarChartSettings chart = Chart();
+  chart.pingSpeed = 1.0f;
+  SetChart(chart);
+  page = OpenAs<PingSpeedPage>(&MakePingSpeedPage, 1018);
+  EXPECT_EQ(page->Slider()->GetValue(), 100);
+  EXPECT_EQ(Markup(page->ValueText()), "100%");
+}
+
+TEST_F(QuickAdjustTest, GraylineEditsTheRecordOfTheShownFrequencyAtLevelZero) {
+  // No sonar window in the stored layout: the view kind is 4, read as the chart.
+  for (uint8_t fifty : {0, 1}) {
+    SCOPED_TRACE(fifty ? "50 kHz" : "200 kHz");
+    SetShownFrequency(fifty);
+    SonarGrayline grayline = Grayline(fifty);
+    grayline.values[0] = 20;
+    grayline.values[1] = 7;
+    fifty ? sonar().SetGrayline50(kPreset, grayline) : sonar().SetGrayline200(kPreset, grayline);
+    const SonarGrayline other = Grayline(!fifty);
+    auto* page = OpenAs<GraylinePage>(&MakeGraylinePage, 1004);
+    EXPECT_EQ(Markup(page->ValueText()), "40%");
+    Press(kEventUpPress);
+    EXPECT_EQ(Grayline(fifty).values[0], 21);
+    EXPECT_EQ(Grayline(fifty).values[1], 7);
+    EXPECT_EQ(Grayline(!fifty), other);
+    EXPECT_EQ(Markup(page->ValueText()), "42%");
+    page->Dismiss();
+    EXPECT_EQ(TakeMarked(), (Marked{{fifty ? 95u : 94u, kPreset}}));
+  }
+}
+
+TEST_F(QuickAdjustTest, SensitivityFollowsEventSevenAndBeepsOncePerRefusedPress) {
+  auto* page = OpenAs<SensitivityPage>(&MakeSensitivityPage, 1003);
+  EXPECT_EQ(page->LevelIndex(), 0u) << "no sonar window: level 0";
+  SonarLevels levels;
+  levels.byCode[0][0] = 55;
+  levels.byCode[1][0] = 12;
+  EventGenerator::Instance().Live().OnPingEvent(levels);
+  EXPECT_EQ(page->Slider()->GetValue(), 55);
+  EXPECT_EQ(Markup(page->ValueText()), "55%");
+
+  // The sonar's own level is at its top while the live copy still shows 98.
+  for (int channel = 0; channel < 2; ++channel) state().Levels()[channel][0] = 100;
+  levels.byCode[0][0] = 98;
+  EventGenerator::Instance().Live().OnPingEvent(levels);
+  TakeAsked();
+  Press(kEventUpPress);
+  EXPECT_EQ(TakeAsked().beeps, 1) << "99 is a step past the sonar's 100";
+  page->HandleEvent(kEventUpPress, 0, 0);
+  EXPECT_EQ(TakeAsked().beeps, 1);
+  page->HandleEvent(kEventUpPress + 1, 0, 0);
+  EXPECT_EQ(TakeAsked().beeps, 0) << "none for the release";
+  EXPECT_EQ(state().Levels()[0][0], 100);
+}
+
+TEST_F(QuickAdjustTest, SensitivityWritesTheStepToTheChosenChannel) {
+  SetShownFrequency(1);
+  SonarLevels levels;
+  levels.byCode[1][0] = 40;
+  EventGenerator::Instance().Live().OnPingEvent(levels);
+  auto* page = OpenAs<SensitivityPage>(&MakeSensitivityPage, 1003);
+  ASSERT_EQ(page->Slider()->GetValue(), 40);
+  const int16_t fifty = state().Levels()[SonarChannelOfCode(1)][0];
+  const int16_t two_hundred = state().Levels()[SonarChannelOfCode(0)][0];
+  Press(kEventDownPress);
+  Press(kEventDownPress);
+  Press(kEventDownPress);
+  EXPECT_EQ(state().Levels()[SonarChannelOfCode(1)][0], fifty - 3);
+  EXPECT_EQ(state().Levels()[SonarChannelOfCode(0)][0], two_hundred);
+  EXPECT_EQ(Markup(page->ValueText()), "37%");
+}
+
+TEST_F(QuickAdjustTest, TheSplitChartAsksWhichFrequencyAndDrawsNothingUntilAnswered) {
+  struct Case {
+    PageMaker make;
+    uint32_t id;
+    const char* question;
+  } const cases[] = {{&MakeGraylinePage, 1004, "Adjust grayline for which frequency?"},
+                     {&MakeSensitivityPage, 1003, "Adjust sensitivity for which frequency?"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.question);
+    ShowLayoutPage(2, 0);
+    Open(c.make, c.id);
+    EXPECT_EQ(TakeAsked().pushed, 0) << "only the split chart asks";
+    ShowLayoutPage(2, 2);
+    for (uint8_t fifty : {0, 1}) {
+      SetShownFrequency(fifty);
+      page_ = Open(c.make, c.id);
+      auto* page = static_cast<SonarMenuPage*>(page_.get());
+      MessageBox* box = LastBox();
+      ASSERT_NE(box, nullptr);
+      EXPECT_TRUE(page->Waiting());
+      EXPECT_EQ(Markup(box->title), "Question");
+      std::string text = Markup(box->Text());
+      std::replace(text.begin(), text.end(), '\n', ' ');  // as the box wrapped it
+      EXPECT_EQ(text, c.question);
+      EXPECT_EQ(box->ButtonNumber(box->focus), fifty ? 1 : 2);
+      const uint64_t before = graphics_test::FrameHash(Frame());
+      page->HandleEvent(kEventDrawActive, 0, 0);
+      EXPECT_EQ(graphics_test::FrameHash(Frame()), before) << "nothing drawn while the question waits";
+    }
+  }
+}
+
+TEST_F(QuickAdjustTest, TheAnswerPicksTheGraylineRecordAndNoAnswerClosesUnchanged) {
+  ShowLayoutPage(2, 2);
+  struct Case {
+    uint16_t answer;
+    uint32_t item_changed;  // 0: none
+  } const cases[] = {{0, 0}, {1, 95}, {2, 94}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    const Bytes fifty = Stored(95, kPreset);
+    const Bytes two_hundred = Stored(94, kPreset);
+    auto* page = OpenAs<GraylinePage>(&MakeGraylinePage, 1004);
+    LastBox();
+    page->DeliverDialogResult(c.answer);
+    if (c.answer == 0) {
+      EXPECT_EQ(TakeAsked().closes, 1);
+      continue;
+    }
+    EXPECT_FALSE(page->Waiting());
+    EXPECT_EQ(page->Frequency(), c.answer == 1 ? kFrequency50 : kFrequency200);
+    Press(kEventUpPress);
+    EXPECT_EQ(Stored(95, kPreset) != fifty, c.item_changed == 95);
+    EXPECT_EQ(Stored(94, kPreset) != two_hundred, c.item_changed == 94);
+  }
+}
+
+TEST_F(QuickAdjustTest, ClosingMarksTheEditedItemsEvenWhenNothingChanged) {
+  struct Case {
+    PageMaker make;
+    uint32_t id;
+    Marked marked;
+  } const cases[] = {
+      {&MakeSensitivityPage, 1003, {{77, 0}}},
+      {&MakeGraylinePage, 1004, {{94, kPreset}}},
+      {&MakeChartSpeedPage, 1006, {{7, kPreset}}},
+      {&MakePingSpeedPage, 1018, {{7, kPreset}}},
+      {&MakeDepthRangePage, 1005, {{7, kPreset}}},
+      {&MakeSonarFeaturesPage,
+       1001,
+       {{5, kPreset}, {7, kPreset}, {95, kPreset}, {94, kPreset}, {6, kPreset}, {71, kPreset}, {12, kPreset}}},
+      {&MakeChartDataShownPage, 1002, {}},
+  };
+  for (const Case& c : cases) {
+    page_ = Open(c.make, c.id);
+    TakeMarked();
+    TakeAsked();
+    page_->Dismiss();
+    page_->Dismiss();
+    EXPECT_EQ(TakeMarked(), c.marked) << c.id;
+    EXPECT_EQ(TakeAsked().closes, 1) << c.id;
+  }
+}
+
+// ---- Depth Range ----
+
+class DepthRangeTest : public QuickAdjustTest {
+ protected:
+  DepthRangePage* OpenRange() { return OpenAs<DepthRangePage>(&MakeDepthRangePage, 1005); }
+  void SetRangeFeet(float feet) {
+    SonarChartSettings chart = Chart();
+    chart.upper = 0.0f;
+    chart.lower = static_cast<float>(ExpandChartRange(0.0f, feet));
+    SetChart(chart);
+  }
+  static std::vector<int> Ranges(const DepthRangePage& page) {
+    std::vector<int> ranges;
+    for (int i = 0; i < page.RowCount(); ++i) ranges.push_back(page.RowAt(i).range);
+    return ranges;
+  }
+  static int RowOf(const DepthRangePage& page, int range) {
+    for (int i = 0; i < page.RowCount(); ++i) {
+      if (page.RowAt(i).range == range) return i;
+    }
+    return -1;
+  }
+  void Choose(DepthRangePage* page, int range) {
+    page->List()->Select(RowOf(*page, range), 0);
+    page->OnControlAction(DepthRangePage::kList);
+  }
+};
+
+TEST_F(DepthRangeTest, TheListEndsAtTheModelsDeepestRangeInTheDepthUnit) {
+  struct Case {
+    const char* model;
+    int32_t unit;
+    float range_feet;
+    int rows, first, last, selected;
+  } const cases[] = {
+      {"SF400", 2, 100.0f, 13, 2, 300, 30},   // 100 ft shows as 30 m
+      {"SF420", 0, 100.0f, 16, 5, 4000, 100},
+      {"SF420", 1, 120.0f, 17, 1, 1000, 20},
+      {"SF400", 1, 120.0f, 13, 1, 150, 20},
+      {"SF420", 0, 8000.0f, 16, 5, 4000, 4000},  // beyond the list: its largest
+      {"SF420", 7, 60.0f, 16, 5, 4000, 60},     // a stored unit outside 0..2 is feet
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.model) + " unit " + std::to_string(c.unit));
+    UseModel(c.model);
+    UseDepthUnit(c.unit);
+    SetRangeFeet(c.range_feet);
+    DepthRangePage* page = OpenRange();
+    ASSERT_EQ(page->RowCount(), c.rows);
+    EXPECT_EQ(page->List()->GetCount(), c.rows);
+    EXPECT_EQ(page->RowAt(0).range, c.first);
+    EXPECT_EQ(page->RowAt(c.rows - 1).range, c.last);
+    EXPECT_EQ(page->RowAt(page->List()->selected).range, c.selected);
+  }
+}
+
+TEST_F(DepthRangeTest, ARangeInForceOutsideTheTableGetsARowOfItsOwn) {
+  SetRangeFeet(25.0f);  // a lower of 25.0 itself would show as 23
+  DepthRangePage* page = OpenRange();
+  const std::vector<int> ranges = Ranges(*page);
+  ASSERT_GE(ranges.size(), 5u);
+  EXPECT_EQ((std::vector<int>(ranges.begin(), ranges.begin() + 5)), (std::vector<int>{5, 10, 20, 25, 30}));
+  EXPECT_EQ(page->List()->selected, 3);
+  EXPECT_TRUE(page->RowAt(3).applicable);
+}
+
+TEST_F(DepthRangeTest, ChoosingARowWritesItFromTheSurfaceAndRaisesEventEight) {
+  DepthRangePage* page = OpenRange();
+  TakeEvents();
+  Choose(page, 40);
+  Choose(page, 100);
+  EXPECT_FLOAT_EQ(Chart().upper, 0.0f);
+  EXPECT_FLOAT_EQ(Chart().lower, 107.38255f);
+  EXPECT_EQ(TakeEvents(), (std::vector<uint32_t>{8, 8}));
+
+  UseDepthUnit(2);
+  page = OpenRange();
+  Choose(page, 30);
+  EXPECT_FLOAT_EQ(Chart().lower, static_cast<float>(30 * 1.0738255 / 0.3048));
+
+  // Out of edit mode (ENT ended it) the list writes nothing.
+  page->edit_mode = 0;
+  Choose(page, 60);
+  EXPECT_FLOAT_EQ(Chart().lower, static_cast<float>(30 * 1.0738255 / 0.3048));
+}
+
+TEST_F(DepthRangeTest, WithAutoRangeOnlyRangesThatKeepTheBottomInTheirBandApply) {
+  LiveData& live = EventGenerator::Instance().Live();
+  live.SubscribeSonar(MailboxAddress{3, 1});
+  {
+    MutexGuard guard(EventGenerator::Instance().TheMutex());
+    live.DepthSources().StoreDeviceValue(kSonarSourceDevice, DataValue(LiveData::kDepthItem, 1, 50.0));
+  }
+  ASSERT_EQ(Chart().autoRange, 1);
+  DepthRangePage* page = OpenRange();
+  for (int range : {60, 100}) EXPECT_TRUE(page->RowAt(RowOf(*page, range)).applicable) << range;
+  for (int range : {40, 150}) EXPECT_FALSE(page->RowAt(RowOf(*page, range)).applicable) << range;
+  const SonarChartSettings before = Chart();
+  TakeEvents();
+  Choose(page, 40);
+  Choose(page, 150);
+  EXPECT_EQ(Chart(), before);
+  EXPECT_TRUE(TakeEvents().empty());
+  Choose(page, 60);
+  EXPECT_FLOAT_EQ(Chart().lower, static_cast<float>(ExpandChartRange(0.0f, 60.0f)));
+}
+
+// ---- golden frames ----
+
+TEST_F(QuickAdjustTest, GoldenFrames) {
+  struct Case {
+    PageMaker make;
+    uint32_t id;
+    const char* name;
+    uint64_t english, russian;
+  } const cases[] = {
+      {&MakeSensitivityPage, 1003, "popup_sensitivity", 0x97693cb2edb9ef96ull,
+       0x763e3746366186eull},
+      {&MakeGraylinePage, 1004, "popup_grayline", 0xec92fb0d0b788195ull,
+       0xa140603400fc7276ull},
+      {&MakeChartSpeedPage, 1006, "popup_chart_speed", 0x68c8368015f6e23dull,
+       0x539b0b5efc0381b1ull},
+      {&MakePingSpeedPage, 1018, "popup_ping_speed", 0xf0c2d7a7531d1b1ull,
+       0x420fe0dd99b78dd5ull},
+      {&MakeDepthRangePage, 1005, "popup_depth_range", 0x4f0811896000f8d6ull,
+       0xda48a4a7a214642ull},
+  };
+  for (const Case& c : cases) {
+    for (uint32_t language : {0u, kRussian}) {
+      RefPtr<Window> page = Open(c.make, c.id, language);
+      ClearFrame();
+      page->HandleEvent(kEventDrawActive, 0, 0);
+      const std::string name = std::string(c.name) + (language ? "_russian" : "");
+      graphics_test::ExpectFrame(Frame(), name.c_str(), language ? c.russian : c.english);
+      page->Close();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace sonar_test
