@@ -59,6 +59,9 @@ inline constexpr uint32_t kHiddenPageKeys2[6] = {10, 10, 9, 0, 3, kKeySequenceEn
 // The three keys (ZIN 10, ZOUT 9) typed in the PAGES popup that open
 // "Sonar Debug" in its place. Never logged.
 inline constexpr uint32_t kPagesPopupHiddenKeys[3] = {10, 9, 9};
+// The three presses (ZOUT 9, WPT 11, ZIN 10) on the Sonar Alarms page that
+// open "Sonar Debug" in its place. Never logged.
+inline constexpr uint32_t kSonarAlarmsHiddenKeys[3] = {9, 11, 10};
 
 // What one of the maker's own bus products is to the unit. The decoder gives
 // a device that sends a role's data the product code of that role's row.

@@ -2,6 +2,8 @@
 
 #include "services/live_data_settings.h"
 
+#include <cmath>
+
 #include "foundation/settings_stream.h"
 #include "kernel/mutex.h"
 #include "services/data_storage.h"
@@ -9,6 +11,9 @@
 #include "sonar/sonar.h"
 
 namespace {
+
+constexpr float kMaxAlarmDepthFeet = 9000.0f;
+constexpr float kMaxZoneDepthFeet = 10000.0f;
 
 enum AlarmSwitchBit : uint8_t { kShallowBit = 1, kDeepBit = 2, kZoneBit = 4, kFishBit = 8 };
 
@@ -78,6 +83,16 @@ void SaveSonarAlarmSettings(const SonarAlarmSettings& settings) {
 void LoadSonarAlarmSettings(SonarAlarmSettings& out) {
   out = kDefaultSonarAlarms;
   ReadRecord(kSonarAlarmSettingsItem, out);
+  // Depths from the file that no alarm can use (not finite, negative, or
+  // beyond the alarm pages' 9000 ft and the chart's 10000 ft) give the
+  // defaults, written back.
+  auto within = [](float feet, float most) { return std::isfinite(feet) && feet >= 0.0f && feet <= most; };
+  if (within(out.shallowDepth, kMaxAlarmDepthFeet) && within(out.deepDepth, kMaxAlarmDepthFeet) &&
+      within(out.zoneUpper, kMaxZoneDepthFeet) && within(out.zoneLower, kMaxZoneDepthFeet)) {
+    return;
+  }
+  out = kDefaultSonarAlarms;
+  WriteRecord(kSonarAlarmSettingsItem, out);
 }
 
 void SaveWaterCalibration(const WaterCalibration& calibration) {

@@ -50,7 +50,8 @@ Stream& operator>>(Stream& stream, SonarAlarmSettings& settings);
 // Writes item 9, hands the settings to the sonar and to the live data.
 void SaveSonarAlarmSettings(const SonarAlarmSettings& settings);
 // Item 9 over the defaults; the defaults, written back, when it is missing
-// or short.
+// or short, or holds a depth that is not finite or outside 0..9000 ft
+// (shallow, deep) or 0..10000 ft (the zone limits).
 void LoadSonarAlarmSettings(SonarAlarmSettings& out);
 // Writes item 10 and hands the calibration to the live data.
 void SaveWaterCalibration(const WaterCalibration& calibration);

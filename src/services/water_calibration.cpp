@@ -4,6 +4,8 @@
 
 #include "services/water_calibration.h"
 
+#include <cmath>
+
 #include "foundation/settings_stream.h"
 #include "services/data_storage.h"
 #include "services/live_data_settings.h"
@@ -29,9 +31,15 @@ void LoadWaterCalibration(WaterCalibration* out) {
     stream >> stored;
     whole = !stream.Failed();
   }
-  if (whole) {
+  // A keel offset that is not a number would enter every depth and chart
+  // scale: it reads as none, written back.
+  if (whole && std::isfinite(stored.keel_offset)) {
     *out = stored;
     return;
+  }
+  if (whole) {
+    stored.keel_offset = 0.0f;
+    *out = stored;
   }
   SettingsStream back;
   back << *out;

@@ -18,6 +18,7 @@ struct WaterCalibration {
 Stream& operator<<(Stream& stream, const WaterCalibration& calibration);
 Stream& operator>>(Stream& stream, WaterCalibration& calibration);
 
-// The stored record over zeros; a missing or short one is written back.
+// The stored record over zeros; a missing or short one is written back, as
+// is a keel offset that is not finite (read as 0).
 // Saving goes through the live data (SaveWaterCalibration).
 void LoadWaterCalibration(WaterCalibration* out);

@@ -547,3 +547,701 @@ const LocalizedText kTemperature3Help{{
     "|1|\xCF\xEE\xEA\xE0\xE7\xFB\xE2\xE0\xE5\xF2 \xF2\xE5\xEC\xEF\xE5\xF0\xE0\xF2\xF3\xF0\xF3 3 \xED\xE0 \xFD\xF5\xEE\xE3\xF0\xE0\xEC\xEC\xE5.",
     "Zobraz\xED teplotu 3 na diagramu sonaru.", "Toont temperatuur 3 op de sonarkaart.",
     "N\xE4ytt\xE4\xE4 l\xE4mp\xF6tilan 3 kaikuluotainn\xE4yt\xF6ss\xE4."}};
+
+// ru: Тревоги эхолота; fi: Kaikuluotaimen hälytykset
+const LocalizedText kSonarAlarmsTitle{{
+    "Sonar Alarms", "Alarmes sonar", "Sonaralarme", "Alarmas de sonar", "Allarmi sonar", "Ekkolodsalarmer",
+    "Ekolodslarm", "|1|\xD2\xF0\xE5\xE2\xEE\xE3\xE8 \xFD\xF5\xEE\xEB\xEE\xF2\xE0", "Alarmy sonaru", "Sonaralarmen",
+    "Kaikuluotaimen h\xE4lytykset"}};
+
+// fr: Réglage alarme de zone; ru: Настройка тревоги зоны; cs: Nastavení alarmu zóny; fi: Vyöhykehälytyksen säätö
+const LocalizedText kAdjustZoneAlarmTitle{{
+    "Adjust Zone Alarm", "R\xE9glage alarme de zone", "Zonenalarm einstellen", "Ajustar alarma de zona",
+    "Regola allarme zona", "Juster zonealarm", "Justera zonlarm",
+    "|1|\xCD\xE0\xF1\xF2\xF0\xEE\xE9\xEA\xE0 \xF2\xF0\xE5\xE2\xEE\xE3\xE8 \xE7\xEE\xED\xFB",
+    "Nastaven\xED alarmu z\xF3ny", "Zonealarm instellen", "Vy\xF6hykeh\xE4lytyksen s\xE4\xE4t\xF6"}};
+
+// ru: Тревога рыбы; fi: Kalahälytys
+const LocalizedText kFishAlarmText{{
+    "Fish Alarm", "Alarme poisson", "Fischalarm", "Alarma de peces", "Allarme pesce", "Fiskealarm", "Fisklarm",
+    "|1|\xD2\xF0\xE5\xE2\xEE\xE3\xE0 \xF0\xFB\xE1\xFB", "Alarm ryb", "Visalarm", "Kalah\xE4lytys"}};
+
+// fr: Régler la zone; ru: Настроить зону; cs: Nastavit zónu; fi: Säädä vyöhyke
+const LocalizedText kAdjustZoneText{{
+    "Adjust Zone", "R\xE9gler la zone", "Zone einstellen", "Ajustar zona", "Regola zona", "Juster zone",
+    "Justera zon", "|1|\xCD\xE0\xF1\xF2\xF0\xEE\xE8\xF2\xFC \xE7\xEE\xED\xF3", "Nastavit z\xF3nu", "Zone instellen",
+    "S\xE4\xE4" "d\xE4 vy\xF6hyke"}};
+
+// ru: Тревога мелководья; cs: Alarm mělčiny; fi: Matalikkohälytys
+const LocalizedText kShallowAlarmText{{
+    "Shallow Alarm", "Alarme haut-fond", "Flachwasseralarm", "Alarma de poca profundidad", "Allarme bassofondo",
+    "Lavvandsalarm", "Grundlarm", "|1|\xD2\xF0\xE5\xE2\xEE\xE3\xE0 \xEC\xE5\xEB\xEA\xEE\xE2\xEE\xE4\xFC\xFF",
+    "Alarm m|2|e|0|l|2|c|0|iny", "Ondiepalarm", "Matalikkoh\xE4lytys"}};
+
+// ru: Тревога глубины; fi: Syvyyshälytys
+const LocalizedText kDeepAlarmText{{
+    "Deep Alarm", "Alarme grand fond", "Tiefwasseralarm", "Alarma de profundidad", "Allarme acque profonde",
+    "Dybvandsalarm", "Djuplarm", "|1|\xD2\xF0\xE5\xE2\xEE\xE3\xE0 \xE3\xEB\xF3\xE1\xE8\xED\xFB", "Alarm hloubky",
+    "Diepalarm", "Syvyysh\xE4lytys"}};
+
+// ru: Тревога зоны; cs: Alarm zóny; fi: Vyöhykehälytys
+const LocalizedText kZoneAlarmText{{
+    "Zone Alarm", "Alarme de zone", "Zonenalarm", "Alarma de zona", "Allarme zona", "Zonealarm", "Zonlarm",
+    "|1|\xD2\xF0\xE5\xE2\xEE\xE3\xE0 \xE7\xEE\xED\xFB", "Alarm z\xF3ny", "Zonealarm", "Vy\xF6hykeh\xE4lytys"}};
+
+// es: Límite superior; da: Øvre grænse; sv: Övre gräns; ru: Верхняя граница; cs: Horní mez; fi: Yläraja
+const LocalizedText kUpperLimitText{{
+    "Upper Limit", "Limite haute", "Obergrenze", "L\xEDmite superior", "Limite superiore", "\xD8vre gr\xE6nse",
+    "\xD6vre gr\xE4ns", "|1|\xC2\xE5\xF0\xF5\xED\xFF\xFF \xE3\xF0\xE0\xED\xE8\xF6\xE0", "Horn\xED mez", "Bovengrens",
+    "Yl\xE4raja"}};
+
+// es: Límite inferior; da: Nedre grænse; sv: Nedre gräns; ru: Нижняя граница; cs: Dolní mez
+const LocalizedText kLowerLimitText{{
+    "Lower Limit", "Limite basse", "Untergrenze", "L\xEDmite inferior", "Limite inferiore", "Nedre gr\xE6nse",
+    "Nedre gr\xE4ns", "|1|\xCD\xE8\xE6\xED\xFF\xFF \xE3\xF0\xE0\xED\xE8\xF6\xE0", "Doln\xED mez", "Ondergrens",
+    "Alaraja"}};
+
+// fr: L'alarme haut-fond retentit si la profondeur devient inférieure à la profondeur d'alarme.
+// de: Der Flachwasseralarm ertönt, wenn die Tiefe geringer als die Alarmtiefe wird.
+// it: L'allarme bassofondo suona se la profondità scende sotto la profondità di allarme.
+// sv: Grundlarmet ljuder om djupet blir mindre än larmdjupet.
+// ru: Тревога мелководья звучит, если глубина становится меньше заданной.
+// cs: Alarm mělčiny zazní, když hloubka klesne pod nastavenou hloubku.
+// fi: Matalikkohälytys soi, jos syvyys on pienempi kuin hälytyssyvyys.
+const LocalizedText kShallowAlarmHelp{{
+    "The Shallow Alarm sounds an alarm if your depth becomes less than the Shallow Alarm Depth.",
+    "L'alarme haut-fond retentit si la profondeur devient inf\xE9rieure \xE0 la profondeur d'alarme.",
+    "Der Flachwasseralarm ert\xF6nt, wenn die Tiefe geringer als die Alarmtiefe wird.",
+    "La alarma de poca profundidad suena si la profundidad es menor que la profundidad de alarma.",
+    "L'allarme bassofondo suona se la profondit\xE0 scende sotto la profondit\xE0 di allarme.",
+    "Lavvandsalarmen lyder, hvis dybden bliver mindre end alarmdybden.",
+    "Grundlarmet ljuder om djupet blir mindre \xE4n larmdjupet.",
+    "|1|\xD2\xF0\xE5\xE2\xEE\xE3\xE0 \xEC\xE5\xEB\xEA\xEE\xE2\xEE\xE4\xFC\xFF \xE7\xE2\xF3\xF7\xE8\xF2, \xE5\xF1\xEB\xE8 \xE3\xEB\xF3\xE1\xE8\xED\xE0 \xF1\xF2\xE0\xED\xEE\xE2\xE8\xF2\xF1\xFF \xEC\xE5\xED\xFC\xF8\xE5 \xE7\xE0\xE4\xE0\xED\xED\xEE\xE9.",
+    "Alarm m|2|e|0|l|2|c|0|iny zazn\xED, kdy|2|z|0| hloubka klesne pod nastavenou hloubku.",
+    "Het ondiepalarm klinkt als de diepte kleiner wordt dan de alarmdiepte.",
+    "Matalikkoh\xE4lytys soi, jos syvyys on pienempi kuin h\xE4lytyssyvyys."}};
+
+// fr: L'alarme grand fond retentit si la profondeur devient supérieure à la profondeur d'alarme.
+// de: Der Tiefwasseralarm ertönt, wenn die Tiefe größer als die Alarmtiefe wird.
+// it: L'allarme acque profonde suona se la profondità supera la profondità di allarme.
+// da: Dybvandsalarmen lyder, hvis dybden bliver større end alarmdybden.
+// sv: Djuplarmet ljuder om djupet blir större än larmdjupet.
+// ru: Тревога глубины звучит, если глубина становится больше заданной.
+// cs: Alarm hloubky zazní, když hloubka překročí nastavenou hloubku.
+// fi: Syvyyshälytys soi, jos syvyys on suurempi kuin hälytyssyvyys.
+const LocalizedText kDeepAlarmHelp{{
+    "The Deep Alarm sounds an alarm if your depth becomes greater than the Deep Alarm Depth.",
+    "L'alarme grand fond retentit si la profondeur devient sup\xE9rieure \xE0 la profondeur d'alarme.",
+    "Der Tiefwasseralarm ert\xF6nt, wenn die Tiefe gr\xF6\xDF" "er als die Alarmtiefe wird.",
+    "La alarma de profundidad suena si la profundidad es mayor que la profundidad de alarma.",
+    "L'allarme acque profonde suona se la profondit\xE0 supera la profondit\xE0 di allarme.",
+    "Dybvandsalarmen lyder, hvis dybden bliver st\xF8rre end alarmdybden.",
+    "Djuplarmet ljuder om djupet blir st\xF6rre \xE4n larmdjupet.",
+    "|1|\xD2\xF0\xE5\xE2\xEE\xE3\xE0 \xE3\xEB\xF3\xE1\xE8\xED\xFB \xE7\xE2\xF3\xF7\xE8\xF2, \xE5\xF1\xEB\xE8 \xE3\xEB\xF3\xE1\xE8\xED\xE0 \xF1\xF2\xE0\xED\xEE\xE2\xE8\xF2\xF1\xFF \xE1\xEE\xEB\xFC\xF8\xE5 \xE7\xE0\xE4\xE0\xED\xED\xEE\xE9.",
+    "Alarm hloubky zazn\xED, kdy|2|z|0| hloubka p|2|r|0|ekro|2|c|0|\xED nastavenou hloubku.",
+    "Het diepalarm klinkt als de diepte groter wordt dan de alarmdiepte.",
+    "Syvyysh\xE4lytys soi, jos syvyys on suurempi kuin h\xE4lytyssyvyys."}};
+
+// fr: L'alarme de zone retentit si la profondeur est dans la zone réglée.
+// de: Der Zonenalarm ertönt, wenn die Tiefe innerhalb der eingestellten Zone liegt.
+// es: La alarma de zona suena si la profundidad está dentro de la zona fijada.
+// it: L'allarme zona suona se la profondità è entro la zona impostata.
+// sv: Zonlarmet ljuder om djupet ligger inom den inställda zonen.
+// ru: Тревога зоны звучит, если глубина находится в заданной зоне.
+// cs: Alarm zóny zazní, když je hloubka v nastavené zóně.
+// fi: Vyöhykehälytys soi, jos syvyys on asetetulla vyöhykkeellä.
+const LocalizedText kZoneAlarmHelp{{
+    "The Zone Alarm sounds an alarm if your depth is within the set zone.",
+    "L'alarme de zone retentit si la profondeur est dans la zone r\xE9gl\xE9" "e.",
+    "Der Zonenalarm ert\xF6nt, wenn die Tiefe innerhalb der eingestellten Zone liegt.",
+    "La alarma de zona suena si la profundidad est\xE1 dentro de la zona fijada.",
+    "L'allarme zona suona se la profondit\xE0 \xE8 entro la zona impostata.",
+    "Zonealarmen lyder, hvis dybden er inden for den indstillede zone.",
+    "Zonlarmet ljuder om djupet ligger inom den inst\xE4llda zonen.",
+    "|1|\xD2\xF0\xE5\xE2\xEE\xE3\xE0 \xE7\xEE\xED\xFB \xE7\xE2\xF3\xF7\xE8\xF2, \xE5\xF1\xEB\xE8 \xE3\xEB\xF3\xE1\xE8\xED\xE0 \xED\xE0\xF5\xEE\xE4\xE8\xF2\xF1\xFF \xE2 \xE7\xE0\xE4\xE0\xED\xED\xEE\xE9 \xE7\xEE\xED\xE5.",
+    "Alarm z\xF3ny zazn\xED, kdy|2|z|0| je hloubka v nastaven\xE9 z\xF3n|2|e|0|.",
+    "Het zonealarm klinkt als de diepte binnen de ingestelde zone ligt.",
+    "Vy\xF6hykeh\xE4lytys soi, jos syvyys on asetetulla vy\xF6hykkeell\xE4."}};
+
+// fr: L'alarme poisson retentit si un poisson est identifié.
+// de: Der Fischalarm ertönt, wenn ein Fisch erkannt wird.; ru: Тревога рыбы звучит, если распознана рыба.
+// cs: Alarm ryb zazní, když je rozpoznána ryba.; fi: Kalahälytys soi, jos kala tunnistetaan.
+const LocalizedText kFishAlarmHelp{{
+    "The Fish Alarm sounds an alarm if a fish is identified.",
+    "L'alarme poisson retentit si un poisson est identifi\xE9.",
+    "Der Fischalarm ert\xF6nt, wenn ein Fisch erkannt wird.", "La alarma de peces suena si se identifica un pez.",
+    "L'allarme pesce suona se viene identificato un pesce.", "Fiskealarmen lyder, hvis en fisk genkendes.",
+    "Fisklarmet ljuder om en fisk identifieras.",
+    "|1|\xD2\xF0\xE5\xE2\xEE\xE3\xE0 \xF0\xFB\xE1\xFB \xE7\xE2\xF3\xF7\xE8\xF2, \xE5\xF1\xEB\xE8 \xF0\xE0\xF1\xEF\xEE\xE7\xED\xE0\xED\xE0 \xF0\xFB\xE1\xE0.",
+    "Alarm ryb zazn\xED, kdy|2|z|0| je rozpozn\xE1na ryba.", "Het visalarm klinkt als een vis wordt herkend.",
+    "Kalah\xE4lytys soi, jos kala tunnistetaan."}};
+
+// fr: L'alarme de zone retentit dès qu'un écho est détecté dans la zone.
+// de: Der Zonenalarm ertönt, sobald ein Echo in der Zone erkannt wird.
+// da: Zonealarmen lyder, når et ekko registreres inden for zonen.
+// sv: Zonlarmet ljuder när ett eko upptäcks inom zonen.; ru: Тревога зоны звучит, когда в зоне обнаружен эхосигнал.
+// cs: Alarm zóny zazní, kdykoli je v zóně zachycena ozvěna.
+// fi: Vyöhykehälytys soi aina, kun vyöhykkeellä havaitaan kaiku.
+const LocalizedText kAdjustZoneHelp{{
+    "The zone alarm sounds an alarm whenever an echo is detected within the zone.",
+    "L'alarme de zone retentit d\xE8s qu'un \xE9" "cho est d\xE9tect\xE9 dans la zone.",
+    "Der Zonenalarm ert\xF6nt, sobald ein Echo in der Zone erkannt wird.",
+    "La alarma de zona suena cuando se detecta un eco dentro de la zona.",
+    "L'allarme zona suona quando viene rilevato un eco entro la zona.",
+    "Zonealarmen lyder, n\xE5r et ekko registreres inden for zonen.",
+    "Zonlarmet ljuder n\xE4r ett eko uppt\xE4" "cks inom zonen.",
+    "|1|\xD2\xF0\xE5\xE2\xEE\xE3\xE0 \xE7\xEE\xED\xFB \xE7\xE2\xF3\xF7\xE8\xF2, \xEA\xEE\xE3\xE4\xE0 \xE2 \xE7\xEE\xED\xE5 \xEE\xE1\xED\xE0\xF0\xF3\xE6\xE5\xED \xFD\xF5\xEE\xF1\xE8\xE3\xED\xE0\xEB.",
+    "Alarm z\xF3ny zazn\xED, kdykoli je v z\xF3n|2|e|0| zachycena ozv|2|e|0|na.",
+    "Het zonealarm klinkt zodra er een echo binnen de zone wordt gevonden.",
+    "Vy\xF6hykeh\xE4lytys soi aina, kun vy\xF6hykkeell\xE4 havaitaan kaiku."}};
+
+//
+// fr: Choisir pour régler la limite haute de l'alarme de zone. Utilisez les flèches haut et bas pour régler la limite.
+// de: Wählen, um die Obergrenze des Zonenalarms einzustellen. Die Grenze mit den Pfeiltasten auf und ab verstellen.
+// es: Elija para ajustar el límite superior de la alarma de zona. Use las flechas arriba y abajo para ajustar el límite.
+// it: Scegliere per regolare il limite superiore dell'allarme zona. Usare i tasti freccia su e giù per regolare il limite.
+// da: Vælg for at justere zonealarmens øvre grænse. Brug pil op og pil ned til at justere grænsen.
+// sv: Välj för att justera zonlarmets övre gräns. Använd uppåt- och nedåtpilarna för att justera gränsen.
+// ru: Выберите, чтобы настроить верхнюю границу зоны тревоги. Граница меняется стрелками вверх и вниз.
+// cs: Zvolte pro nastavení horní meze alarmu zóny. Mez nastavte šipkami nahoru a dolů.
+// fi: Valitse säätääksesi vyöhykehälytyksen ylärajaa. Säädä rajaa ylä- ja alanuolinäppäimillä.
+const LocalizedText kUpperLimitZoneHelp{{
+    "Set to adjust the upper limit of the zone alarm. Use the up and down arrow keys to adjust the limit.",
+    "Choisir pour r\xE9gler la limite haute de l'alarme de zone. Utilisez les fl\xE8" "ches haut et bas pour r\xE9gler la limite.",
+    "W\xE4hlen, um die Obergrenze des Zonenalarms einzustellen. Die Grenze mit den Pfeiltasten auf und ab verstellen.",
+    "Elija para ajustar el l\xEDmite superior de la alarma de zona. Use las flechas arriba y abajo para ajustar el l\xEDmite.",
+    "Scegliere per regolare il limite superiore dell'allarme zona. Usare i tasti freccia su e gi\xF9 per regolare il limite.",
+    "V\xE6lg for at justere zonealarmens \xF8vre gr\xE6nse. Brug pil op og pil ned til at justere gr\xE6nsen.",
+    "V\xE4lj f\xF6r att justera zonlarmets \xF6vre gr\xE4ns. Anv\xE4nd upp\xE5t- och ned\xE5tpilarna f\xF6r att justera gr\xE4nsen.",
+    "|1|\xC2\xFB\xE1\xE5\xF0\xE8\xF2\xE5, \xF7\xF2\xEE\xE1\xFB \xED\xE0\xF1\xF2\xF0\xEE\xE8\xF2\xFC \xE2\xE5\xF0\xF5\xED\xFE\xFE \xE3\xF0\xE0\xED\xE8\xF6\xF3 \xE7\xEE\xED\xFB \xF2\xF0\xE5\xE2\xEE\xE3\xE8. \xC3\xF0\xE0\xED\xE8\xF6\xE0 \xEC\xE5\xED\xFF\xE5\xF2\xF1\xFF \xF1\xF2\xF0\xE5\xEB\xEA\xE0\xEC\xE8 \xE2\xE2\xE5\xF0\xF5 \xE8 \xE2\xED\xE8\xE7.",
+    "Zvolte pro nastaven\xED horn\xED meze alarmu z\xF3ny. Mez nastavte |2|s|0|ipkami nahoru a dol|2|u|0|.",
+    "Kies om de bovengrens van het zonealarm in te stellen. Stel de grens in met de pijltoetsen omhoog en omlaag.",
+    "Valitse s\xE4\xE4t\xE4\xE4ksesi vy\xF6hykeh\xE4lytyksen yl\xE4rajaa. S\xE4\xE4" "d\xE4 rajaa yl\xE4- ja alanuolin\xE4pp\xE4imill\xE4."}};
+
+//
+// fr: Choisir pour régler la limite basse de l'alarme de zone. Utilisez les flèches haut et bas pour régler la limite.
+// de: Wählen, um die Untergrenze des Zonenalarms einzustellen. Die Grenze mit den Pfeiltasten auf und ab verstellen.
+// es: Elija para ajustar el límite inferior de la alarma de zona. Use las flechas arriba y abajo para ajustar el límite.
+// it: Scegliere per regolare il limite inferiore dell'allarme zona. Usare i tasti freccia su e giù per regolare il limite.
+// da: Vælg for at justere zonealarmens nedre grænse. Brug pil op og pil ned til at justere grænsen.
+// sv: Välj för att justera zonlarmets nedre gräns. Använd uppåt- och nedåtpilarna för att justera gränsen.
+// ru: Выберите, чтобы настроить нижнюю границу зоны тревоги. Граница меняется стрелками вверх и вниз.
+// cs: Zvolte pro nastavení dolní meze alarmu zóny. Mez nastavte šipkami nahoru a dolů.
+// fi: Valitse säätääksesi vyöhykehälytyksen alarajaa. Säädä rajaa ylä- ja alanuolinäppäimillä.
+const LocalizedText kLowerLimitZoneHelp{{
+    "Set to adjust the lower limit of the zone alarm. Use the up and down arrow keys to adjust the limit.",
+    "Choisir pour r\xE9gler la limite basse de l'alarme de zone. Utilisez les fl\xE8" "ches haut et bas pour r\xE9gler la limite.",
+    "W\xE4hlen, um die Untergrenze des Zonenalarms einzustellen. Die Grenze mit den Pfeiltasten auf und ab verstellen.",
+    "Elija para ajustar el l\xEDmite inferior de la alarma de zona. Use las flechas arriba y abajo para ajustar el l\xEDmite.",
+    "Scegliere per regolare il limite inferiore dell'allarme zona. Usare i tasti freccia su e gi\xF9 per regolare il limite.",
+    "V\xE6lg for at justere zonealarmens nedre gr\xE6nse. Brug pil op og pil ned til at justere gr\xE6nsen.",
+    "V\xE4lj f\xF6r att justera zonlarmets nedre gr\xE4ns. Anv\xE4nd upp\xE5t- och ned\xE5tpilarna f\xF6r att justera gr\xE4nsen.",
+    "|1|\xC2\xFB\xE1\xE5\xF0\xE8\xF2\xE5, \xF7\xF2\xEE\xE1\xFB \xED\xE0\xF1\xF2\xF0\xEE\xE8\xF2\xFC \xED\xE8\xE6\xED\xFE\xFE \xE3\xF0\xE0\xED\xE8\xF6\xF3 \xE7\xEE\xED\xFB \xF2\xF0\xE5\xE2\xEE\xE3\xE8. \xC3\xF0\xE0\xED\xE8\xF6\xE0 \xEC\xE5\xED\xFF\xE5\xF2\xF1\xFF \xF1\xF2\xF0\xE5\xEB\xEA\xE0\xEC\xE8 \xE2\xE2\xE5\xF0\xF5 \xE8 \xE2\xED\xE8\xE7.",
+    "Zvolte pro nastaven\xED doln\xED meze alarmu z\xF3ny. Mez nastavte |2|s|0|ipkami nahoru a dol|2|u|0|.",
+    "Kies om de ondergrens van het zonealarm in te stellen. Stel de grens in met de pijltoetsen omhoog en omlaag.",
+    "Valitse s\xE4\xE4t\xE4\xE4ksesi vy\xF6hykeh\xE4lytyksen alarajaa. S\xE4\xE4" "d\xE4 rajaa yl\xE4- ja alanuolin\xE4pp\xE4imill\xE4."}};
+
+// fr: Unités de mesure; de: Maßeinheiten; it: Unità di misura; da: Måleenheder; sv: Måttenheter
+// ru: Единицы измерения; fi: Mittayksiköt
+const LocalizedText kUnitsOfMeasureTitle{{
+    "Units of Measure", "Unit\xE9s de mesure", "Ma\xDF" "einheiten", "Unidades de medida", "Unit\xE0 di misura",
+    "M\xE5leenheder", "M\xE5ttenheter", "|1|\xC5\xE4\xE8\xED\xE8\xF6\xFB \xE8\xE7\xEC\xE5\xF0\xE5\xED\xE8\xFF",
+    "Jednotky", "Maateenheden", "Mittayksik\xF6t"}};
+
+// ru: Симулятор эхолота; cs: Simulátor sonaru
+const LocalizedText kSonarSimulatorTitle{{
+    "Sonar Simulator", "Simulateur sonar", "Sonarsimulator", "Simulador de sonar", "Simulatore sonar",
+    "Ekkolodssimulator", "Ekolodssimulator", "|1|\xD1\xE8\xEC\xF3\xEB\xFF\xF2\xEE\xF0 \xFD\xF5\xEE\xEB\xEE\xF2\xE0",
+    "Simul\xE1tor sonaru", "Sonarsimulator", "Kaikuluotainsimulaattori"}};
+
+// it: Velocità / Distanza; ru: Скорость / Расстояние; cs: Rychlost / Vzdálenost
+const LocalizedText kSpeedDistanceText{{
+    "Speed / Distance", "Vitesse / Distance", "Geschw. / Distanz", "Velocidad / Distancia", "Velocit\xE0 / Distanza",
+    "Fart / Distance", "Fart / Distans",
+    "|1|\xD1\xEA\xEE\xF0\xEE\xF1\xF2\xFC / \xD0\xE0\xF1\xF1\xF2\xEE\xFF\xED\xE8\xE5", "Rychlost / Vzd\xE1lenost",
+    "Snelheid / Afstand", "Nopeus / Matka"}};
+
+// fr: Température; ru: Температура; fi: Lämpötila
+const LocalizedText kTemperatureText{{
+    "Temperature", "Temp\xE9rature", "Temperatur", "Temperatura", "Temperatura", "Temperatur", "Temperatur",
+    "|1|\xD2\xE5\xEC\xEF\xE5\xF0\xE0\xF2\xF3\xF0\xE0", "Teplota", "Temperatuur", "L\xE4mp\xF6tila"}};
+
+// ru: Объём
+const LocalizedText kVolumeText{{
+    "Volume", "Volume", "Volumen", "Volumen", "Volume", "Volumen", "Volym", "|1|\xCE\xE1\xFA\xB8\xEC", "Objem",
+    "Volume", "Tilavuus"}};
+
+// es: Presión; ru: Давление
+const LocalizedText kPressureText{{
+    "Pressure", "Pression", "Druck", "Presi\xF3n", "Pressione", "Tryk", "Tryck",
+    "|1|\xC4\xE0\xE2\xEB\xE5\xED\xE8\xE5", "Tlak", "Druk", "Paine"}};
+
+// ru: Курс
+const LocalizedText kHeadingText{{
+    "Heading", "Cap", "Steuerkurs", "Rumbo", "Prua", "Kurs", "Kurs", "|1|\xCA\xF3\xF0\xF1", "Kurz", "Koers", "Suunta"}};
+
+// ru: Сухопутные; cs: Statutární
+const LocalizedText kStatuteText{{
+    "Statute", "Terrestre", "Land", "Terrestre", "Terrestre", "Statut", "Engelska",
+    "|1|\xD1\xF3\xF5\xEE\xEF\xF3\xF2\xED\xFB\xE5", "Statut\xE1rn\xED", "Statuut", "Maili"}};
+
+// es: Náutico; ru: Морские; cs: Námořní
+const LocalizedText kNauticalText{{
+    "Nautical", "Nautique", "Nautisch", "N\xE1utico", "Nautico", "Nautisk", "Nautisk",
+    "|1|\xCC\xEE\xF0\xF1\xEA\xE8\xE5", "N\xE1mo|2|r|0|n\xED", "Nautisch", "Meri"}};
+
+// fr: Métrique; es: Métrico; ru: Метрические; cs: Metrické
+const LocalizedText kMetricText{{
+    "Metric", "M\xE9trique", "Metrisch", "M\xE9trico", "Metrico", "Metrisk", "Metrisk",
+    "|1|\xCC\xE5\xF2\xF0\xE8\xF7\xE5\xF1\xEA\xE8\xE5", "Metrick\xE9", "Metrisch", "Metrinen"}};
+
+// de: Fuß; ru: Футы
+const LocalizedText kFeetText{{
+    "Feet", "Pieds", "Fu\xDF", "Pies", "Piedi", "Fod", "Fot", "|1|\xD4\xF3\xF2\xFB", "Stopy", "Voet", "Jalat"}};
+
+// ru: Морские сажени; cs: Sáhy
+const LocalizedText kFathomsText{{
+    "Fathoms", "Brasses", "Faden", "Brazas", "Braccia", "Favne", "Famnar",
+    "|1|\xCC\xEE\xF0\xF1\xEA\xE8\xE5 \xF1\xE0\xE6\xE5\xED\xE8", "S\xE1hy", "Vadem", "Sylit"}};
+
+// fr: Mètres; ru: Метры
+const LocalizedText kMetersText{{
+    "Meters", "M\xE8tres", "Meter", "Metros", "Metri", "Meter", "Meter", "|1|\xCC\xE5\xF2\xF0\xFB", "Metry", "Meter",
+    "Metrit"}};
+
+// ru: Фаренгейт
+const LocalizedText kFahrenheitText{{
+    "Fahrenheit", "Fahrenheit", "Fahrenheit", "Fahrenheit", "Fahrenheit", "Fahrenheit", "Fahrenheit",
+    "|1|\xD4\xE0\xF0\xE5\xED\xE3\xE5\xE9\xF2", "Fahrenheit", "Fahrenheit", "Fahrenheit"}};
+
+// ru: Цельсий
+const LocalizedText kCelsiusText{{
+    "Celsius", "Celsius", "Celsius", "Celsius", "Celsius", "Celsius", "Celsius", "|1|\xD6\xE5\xEB\xFC\xF1\xE8\xE9",
+    "Celsius", "Celsius", "Celsius"}};
+
+// ru: Литры
+const LocalizedText kLitersText{{
+    "Liters", "Litres", "Liter", "Litros", "Litri", "Liter", "Liter", "|1|\xCB\xE8\xF2\xF0\xFB", "Litry", "Liter",
+    "Litrat"}};
+
+// ru: Галлоны
+const LocalizedText kGallonsText{{
+    "Gallons", "Gallons", "Gallonen", "Galones", "Galloni", "Gallons", "Gallon", "|1|\xC3\xE0\xEB\xEB\xEE\xED\xFB",
+    "Galony", "Gallons", "Gallonat"}};
+
+// ru: Дюймы рт. ст.
+const LocalizedText kInchesHgText{{
+    "Inches Hg", "Pouces Hg", "Zoll Hg", "Pulgadas Hg", "Pollici Hg", "Tommer Hg", "Tum Hg",
+    "|1|\xC4\xFE\xE9\xEC\xFB \xF0\xF2. \xF1\xF2.", "Palce Hg", "Inch Hg", "Tuumaa Hg"}};
+
+// ru: Миллибары
+const LocalizedText kMillibarsText{{
+    "Millibars", "Millibars", "Millibar", "Milibares", "Millibar", "Millibar", "Millibar",
+    "|1|\xCC\xE8\xEB\xEB\xE8\xE1\xE0\xF0\xFB", "Milibary", "Millibar", "Millibaarit"}};
+
+const LocalizedText kPsiText{{
+    "PSI", "PSI", "PSI", "PSI", "PSI", "PSI", "PSI", "|1|PSI", "PSI", "PSI", "PSI"}};
+
+// ru: Килопаскали
+const LocalizedText kKilopascalsText{{
+    "Kilopascals", "Kilopascals", "Kilopascal", "Kilopascales", "Kilopascal", "Kilopascal", "Kilopascal",
+    "|1|\xCA\xE8\xEB\xEE\xEF\xE0\xF1\xEA\xE0\xEB\xE8", "Kilopascaly", "Kilopascal", "Kilopascalit"}};
+
+// fr: Décalage quille; da: Kølforskydning; sv: Kölförskjutning; ru: Смещение киля; cs: Posun kýlu
+// fi: Kölin korjaus
+const LocalizedText kKeelOffsetText{{
+    "Keel Offset", "D\xE9" "calage quille", "Kielversatz", "Desfase de quilla", "Offset chiglia",
+    "K\xF8lforskydning", "K\xF6lf\xF6rskjutning", "|1|\xD1\xEC\xE5\xF9\xE5\xED\xE8\xE5 \xEA\xE8\xEB\xFF",
+    "Posun k\xFDlu", "Kielcorrectie", "K\xF6lin korjaus"}};
+
+// fr: Étalonner la vitesse; it: Calibra velocità; ru: Калибровка скорости
+const LocalizedText kCalibrateSpeedText{{
+    "Calibrate Speed", "\xC9talonner la vitesse", "Fahrt kalibrieren", "Calibrar velocidad", "Calibra velocit\xE0",
+    "Kalibrer fart", "Kalibrera fart",
+    "|1|\xCA\xE0\xEB\xE8\xE1\xF0\xEE\xE2\xEA\xE0 \xF1\xEA\xEE\xF0\xEE\xF1\xF2\xE8", "Kalibrace rychlosti",
+    "Snelheid kalibreren", "Kalibroi nopeus"}};
+
+// sv: Ekolodssimulator på; ru: Симулятор эхолота вкл.; cs: Simulátor sonaru zapnut; fi: Simulaattori päällä
+const LocalizedText kSonarSimulatorOnText{{
+    "Sonar Simulator On", "Simulateur sonar actif", "Sonarsimulator ein", "Simulador de sonar activado",
+    "Simulatore sonar attivo", "Ekkolodssimulator til", "Ekolodssimulator p\xE5",
+    "|1|\xD1\xE8\xEC\xF3\xEB\xFF\xF2\xEE\xF0 \xFD\xF5\xEE\xEB\xEE\xF2\xE0 \xE2\xEA\xEB.",
+    "Simul\xE1tor sonaru zapnut", "Sonarsimulator aan", "Simulaattori p\xE4\xE4ll\xE4"}};
+
+// fr: Enregistrement utilisé; sv: Använd inspelning; ru: Используемая запись; cs: Použitý záznam
+// fi: Käytetty tallenne
+const LocalizedText kChartUsedText{{
+    "Chart Used", "Enregistrement utilis\xE9", "Verwendete Aufzeichnung", "Registro usado", "Registrazione usata",
+    "Anvendt optagelse", "Anv\xE4nd inspelning",
+    "|1|\xC8\xF1\xEF\xEE\xEB\xFC\xE7\xF3\xE5\xEC\xE0\xFF \xE7\xE0\xEF\xE8\xF1\xFC", "Pou|2|z|0|it\xFD z\xE1znam",
+    "Gebruikte opname", "K\xE4ytetty tallenne"}};
+
+// es: Simular posición; ru: Имитировать позицию
+const LocalizedText kSimulatePositionText{{
+    "Simulate Position", "Simuler la position", "Position simulieren", "Simular posici\xF3n", "Simula posizione",
+    "Simuler position", "Simulera position",
+    "|1|\xC8\xEC\xE8\xF2\xE8\xF0\xEE\xE2\xE0\xF2\xFC \xEF\xEE\xE7\xE8\xF6\xE8\xFE", "Simulovat polohu",
+    "Positie simuleren", "Simuloi sijainti"}};
+
+// fr: Règle la différence de profondeur entre la quille et la sonde.
+// it: Imposta la differenza di profondità tra chiglia e trasduttore.
+// da: Indstiller dybdeforskellen mellem køl og transducer.; sv: Ställer in djupskillnaden mellan köl och givare.
+// ru: Задаёт разницу глубины между килем и датчиком.; cs: Nastaví rozdíl hloubky mezi kýlem a sondou.
+// fi: Asettaa kölin ja anturin syvyyseron.
+const LocalizedText kKeelOffsetHelp{{
+    "Sets the difference in depth of the keel from the transducer.",
+    "R\xE8gle la diff\xE9rence de profondeur entre la quille et la sonde.",
+    "Stellt den Tiefenunterschied zwischen Kiel und Geber ein.",
+    "Ajusta la diferencia de profundidad entre la quilla y el transductor.",
+    "Imposta la differenza di profondit\xE0 tra chiglia e trasduttore.",
+    "Indstiller dybdeforskellen mellem k\xF8l og transducer.",
+    "St\xE4ller in djupskillnaden mellan k\xF6l och givare.",
+    "|1|\xC7\xE0\xE4\xE0\xB8\xF2 \xF0\xE0\xE7\xED\xE8\xF6\xF3 \xE3\xEB\xF3\xE1\xE8\xED\xFB \xEC\xE5\xE6\xE4\xF3 \xEA\xE8\xEB\xE5\xEC \xE8 \xE4\xE0\xF2\xF7\xE8\xEA\xEE\xEC.",
+    "Nastav\xED rozd\xEDl hloubky mezi k\xFDlem a sondou.", "Stelt het diepteverschil tussen kiel en transducer in.",
+    "Asettaa k\xF6lin ja anturin syvyyseron."}};
+
+// fr: Entrez le pourcentage d'augmentation ou de diminution de la vitesse mesurée.
+// de: Prozentsatz eingeben, um den die gemessene Fahrt erhöht oder verringert wird.
+// it: Inserire la percentuale per aumentare o ridurre la velocità misurata.
+// da: Indtast den procent, som den målte fart skal øges eller mindskes med.
+// sv: Ange procentsatsen som den uppmätta farten ska ökas eller minskas med.
+// ru: Введите процент увеличения или уменьшения измеренной скорости.
+// cs: Zadejte procento zvýšení nebo snížení měřené rychlosti.
+// fi: Anna prosentti, jolla mitattua nopeutta suurennetaan tai pienennetään.
+const LocalizedText kCalibrateSpeedHelp{{
+    "Enter the percentage to increase or decrease the speed measurement.",
+    "Entrez le pourcentage d'augmentation ou de diminution de la vitesse mesur\xE9" "e.",
+    "Prozentsatz eingeben, um den die gemessene Fahrt erh\xF6ht oder verringert wird.",
+    "Introduzca el porcentaje para aumentar o reducir la velocidad medida.",
+    "Inserire la percentuale per aumentare o ridurre la velocit\xE0 misurata.",
+    "Indtast den procent, som den m\xE5lte fart skal \xF8ges eller mindskes med.",
+    "Ange procentsatsen som den uppm\xE4tta farten ska \xF6kas eller minskas med.",
+    "|1|\xC2\xE2\xE5\xE4\xE8\xF2\xE5 \xEF\xF0\xEE\xF6\xE5\xED\xF2 \xF3\xE2\xE5\xEB\xE8\xF7\xE5\xED\xE8\xFF \xE8\xEB\xE8 \xF3\xEC\xE5\xED\xFC\xF8\xE5\xED\xE8\xFF \xE8\xE7\xEC\xE5\xF0\xE5\xED\xED\xEE\xE9 \xF1\xEA\xEE\xF0\xEE\xF1\xF2\xE8.",
+    "Zadejte procento zv\xFD|2|s|0|en\xED nebo sn\xED|2|z|0|en\xED m|2|e|0||2|r|0|en\xE9 rychlosti.",
+    "Voer het percentage in waarmee de gemeten snelheid stijgt of daalt.",
+    "Anna prosentti, jolla mitattua nopeutta suurennetaan tai pienennet\xE4\xE4n."}};
+
+// de: Schaltet den Sonarsimulator ein. Der Simulator spielt die gewählte Aufzeichnung ab.
+// da: Slår ekkolodssimulatoren til. Simulatoren afspiller den valgte optagelse.
+// sv: Slår på ekolodssimulatorn. Simulatorn spelar upp den valda inspelningen.
+// ru: Включает симулятор эхолота. Симулятор воспроизводит выбранную запись.
+// cs: Zapne simulátor sonaru. Simulátor přehraje zvolený záznam.
+// fi: Käynnistää simulaattorin. Simulaattori toistaa valitun tallenteen.
+const LocalizedText kSonarSimulatorOnHelp{{
+    "Turns on the sonar simulator. The simulator will playback the selected chart.",
+    "Active le simulateur sonar. Le simulateur rejoue l'enregistrement choisi.",
+    "Schaltet den Sonarsimulator ein. Der Simulator spielt die gew\xE4hlte Aufzeichnung ab.",
+    "Activa el simulador de sonar. El simulador reproduce el registro elegido.",
+    "Attiva il simulatore sonar. Il simulatore riproduce la registrazione scelta.",
+    "Sl\xE5r ekkolodssimulatoren til. Simulatoren afspiller den valgte optagelse.",
+    "Sl\xE5r p\xE5 ekolodssimulatorn. Simulatorn spelar upp den valda inspelningen.",
+    "|1|\xC2\xEA\xEB\xFE\xF7\xE0\xE5\xF2 \xF1\xE8\xEC\xF3\xEB\xFF\xF2\xEE\xF0 \xFD\xF5\xEE\xEB\xEE\xF2\xE0. \xD1\xE8\xEC\xF3\xEB\xFF\xF2\xEE\xF0 \xE2\xEE\xF1\xEF\xF0\xEE\xE8\xE7\xE2\xEE\xE4\xE8\xF2 \xE2\xFB\xE1\xF0\xE0\xED\xED\xF3\xFE \xE7\xE0\xEF\xE8\xF1\xFC.",
+    "Zapne simul\xE1tor sonaru. Simul\xE1tor p|2|r|0|ehraje zvolen\xFD z\xE1znam.",
+    "Zet de sonarsimulator aan. De simulator speelt de gekozen opname af.",
+    "K\xE4ynnist\xE4\xE4 simulaattorin. Simulaattori toistaa valitun tallenteen."}};
+
+// fr: Choisit l'enregistrement rejoué quand le simulateur est actif.
+// de: Wählt die Aufzeichnung, die der eingeschaltete Simulator abspielt.
+// da: Vælger den optagelse, simulatoren afspiller, når den er slået til.
+// sv: Väljer inspelningen som simulatorn spelar upp när den är på.
+// ru: Выбирает запись для воспроизведения при включённом симуляторе.
+// cs: Vybere záznam, který simulátor přehraje, když je zapnut.
+// fi: Valitsee tallenteen, jonka simulaattori toistaa päällä ollessaan.
+const LocalizedText kChartUsedHelp{{
+    "Selects the chart to playback when the sonar simulator is turned on.",
+    "Choisit l'enregistrement rejou\xE9 quand le simulateur est actif.",
+    "W\xE4hlt die Aufzeichnung, die der eingeschaltete Simulator abspielt.",
+    "Elige el registro que se reproduce con el simulador activado.",
+    "Sceglie la registrazione riprodotta a simulatore attivo.",
+    "V\xE6lger den optagelse, simulatoren afspiller, n\xE5r den er sl\xE5" "et til.",
+    "V\xE4ljer inspelningen som simulatorn spelar upp n\xE4r den \xE4r p\xE5.",
+    "|1|\xC2\xFB\xE1\xE8\xF0\xE0\xE5\xF2 \xE7\xE0\xEF\xE8\xF1\xFC \xE4\xEB\xFF \xE2\xEE\xF1\xEF\xF0\xEE\xE8\xE7\xE2\xE5\xE4\xE5\xED\xE8\xFF \xEF\xF0\xE8 \xE2\xEA\xEB\xFE\xF7\xB8\xED\xED\xEE\xEC \xF1\xE8\xEC\xF3\xEB\xFF\xF2\xEE\xF0\xE5.",
+    "Vybere z\xE1znam, kter\xFD simul\xE1tor p|2|r|0|ehraje, kdy|2|z|0| je zapnut.",
+    "Kiest de opname die de simulator afspeelt als hij aan staat.",
+    "Valitsee tallenteen, jonka simulaattori toistaa p\xE4\xE4ll\xE4 ollessaan."}};
+
+// fr: Simule la position GPS à partir de la position enregistrée, si elle existe.
+// es: Simula la posición GPS a partir de la posición grabada, si existe.
+// sv: Simulerar GPS-positionen från den inspelade positionen om den finns.
+// ru: Имитирует позицию GPS по записанной позиции, если она есть.
+// cs: Simuluje polohu GPS ze zaznamenané polohy, pokud existuje.
+const LocalizedText kSimulatePositionHelp{{
+    "Simulates the GPS position from the recorded position if it exists in the sonar log file.",
+    "Simule la position GPS \xE0 partir de la position enregistr\xE9" "e, si elle existe.",
+    "Simuliert die GPS-Position aus der aufgezeichneten Position, falls vorhanden.",
+    "Simula la posici\xF3n GPS a partir de la posici\xF3n grabada, si existe.",
+    "Simula la posizione GPS dalla posizione registrata, se presente.",
+    "Simulerer GPS-positionen ud fra den optagede position, hvis den findes.",
+    "Simulerar GPS-positionen fr\xE5n den inspelade positionen om den finns.",
+    "|1|\xC8\xEC\xE8\xF2\xE8\xF0\xF3\xE5\xF2 \xEF\xEE\xE7\xE8\xF6\xE8\xFE GPS \xEF\xEE \xE7\xE0\xEF\xE8\xF1\xE0\xED\xED\xEE\xE9 \xEF\xEE\xE7\xE8\xF6\xE8\xE8, \xE5\xF1\xEB\xE8 \xEE\xED\xE0 \xE5\xF1\xF2\xFC.",
+    "Simuluje polohu GPS ze zaznamenan\xE9 polohy, pokud existuje.",
+    "Simuleert de GPS-positie uit de opgenomen positie, als die er is.",
+    "Simuloi GPS-sijainnin tallennetusta sijainnista, jos sellainen on."}};
+
+// fr: Limites de l'écran sonar; es: Límites del gráfico; da: Ekkolodsgrænser; sv: Ekolodsgränser
+// ru: Границы эхограммы; fi: Näytön rajat
+const LocalizedText kSonarChartLimitsTitle{{
+    "Sonar Chart Limits", "Limites de l'\xE9" "cran sonar", "Sonarbildgrenzen", "L\xEDmites del gr\xE1" "fico",
+    "Limiti grafico sonar", "Ekkolodsgr\xE6nser", "Ekolodsgr\xE4nser",
+    "|1|\xC3\xF0\xE0\xED\xE8\xF6\xFB \xFD\xF5\xEE\xE3\xF0\xE0\xEC\xEC\xFB", "Meze diagramu sonaru",
+    "Sonarkaartgrenzen", "N\xE4yt\xF6n rajat"}};
+
+// ru: Тип датчика
+const LocalizedText kTransducerTypeTitle{{
+    "Transducer Type", "Type de sonde", "Gebertyp", "Tipo de transductor", "Tipo trasduttore", "Transducertype",
+    "Givartyp", "|1|\xD2\xE8\xEF \xE4\xE0\xF2\xF7\xE8\xEA\xE0", "Typ sondy", "Type transducer", "Anturin tyyppi"}};
+
+// ru: Ошибка
+const LocalizedText kErrorTitle{{
+    "Error", "Erreur", "Fehler", "Error", "Errore", "Fejl", "Fel", "|1|\xCE\xF8\xE8\xE1\xEA\xE0", "Chyba", "Fout",
+    "Virhe"}};
+
+// fr: Détection auto de la sonde; es: Detección automática del transductor; ru: Автоопределение датчика
+// cs: Automatické rozpoznání sondy
+const LocalizedText kTransducerAutoDetectTitle{{
+    "Transducer AutoDetect", "D\xE9tection auto de la sonde", "Geber-Autoerkennung",
+    "Detecci\xF3n autom\xE1tica del transductor", "Rilevamento automatico trasduttore",
+    "Automatisk transducergenkendelse", "Automatisk givaridentifiering",
+    "|1|\xC0\xE2\xF2\xEE\xEE\xEF\xF0\xE5\xE4\xE5\xEB\xE5\xED\xE8\xE5 \xE4\xE0\xF2\xF7\xE8\xEA\xE0",
+    "Automatick\xE9 rozpozn\xE1n\xED sondy", "Automatische transducerherkenning", "Anturin automaattinen tunnistus"}};
+
+// de: Ändern; sv: Ändra; ru: Изменить; cs: Změnit
+const LocalizedText kChangeText{{
+    "Change", "Modifier", "\xC4ndern", "Cambiar", "Modifica", "Ret", "\xC4ndra",
+    "|1|\xC8\xE7\xEC\xE5\xED\xE8\xF2\xFC", "Zm|2|e|0|nit", "Wijzigen", "Muuta"}};
+
+// ru: Отмена; cs: Zrušit
+const LocalizedText kCancelText{{
+    "Cancel", "Annuler", "Abbrechen", "Cancelar", "Annulla", "Annuller", "Avbryt", "|1|\xCE\xF2\xEC\xE5\xED\xE0",
+    "Zru|2|s|0|it", "Annuleren", "Peruuta"}};
+
+// fr: La limite basse doit être; es: El límite inferior debe estar; da: Den nedre grænse skal være
+// sv: Den nedre gränsen måste vara; ru: Нижняя граница должна быть; cs: Dolní mez musí být
+const LocalizedText kLowerLimitMustBeText{{
+    "The lower limit must be", "La limite basse doit \xEAtre", "Die Untergrenze muss",
+    "El l\xEDmite inferior debe estar", "Il limite inferiore deve essere", "Den nedre gr\xE6nse skal v\xE6re",
+    "Den nedre gr\xE4nsen m\xE5ste vara",
+    "|1|\xCD\xE8\xE6\xED\xFF\xFF \xE3\xF0\xE0\xED\xE8\xF6\xE0 \xE4\xEE\xEB\xE6\xED\xE0 \xE1\xFB\xF2\xFC",
+    "Doln\xED mez mus\xED b\xFDt", "De ondergrens moet", "Alarajan on oltava"}};
+
+// ru: не менее чем на; cs: nejméně; fi: vähintään
+const LocalizedText kAtLeastText{{
+    "at least", "au moins", "mindestens", "al menos", "almeno", "mindst", "minst",
+    "|1|\xED\xE5 \xEC\xE5\xED\xE5\xE5 \xF7\xE5\xEC \xED\xE0", "nejm\xE9n|2|e|0|", "minstens", "v\xE4hint\xE4\xE4n"}};
+
+// es: por debajo del límite superior.; da: under den øvre grænse.; sv: under den övre gränsen.; ru: ниже верхней.
+// cs: pod horní mezí.; fi: ylärajan alapuolella.
+const LocalizedText kBelowUpperLimitText{{
+    "below the upper limit.", "sous la limite haute.", "unter der Obergrenze liegen.",
+    "por debajo del l\xEDmite superior.", "sotto il limite superiore.", "under den \xF8vre gr\xE6nse.",
+    "under den \xF6vre gr\xE4nsen.", "|1|\xED\xE8\xE6\xE5 \xE2\xE5\xF0\xF5\xED\xE5\xE9.", "pod horn\xED mez\xED.",
+    "onder de bovengrens liggen.", "yl\xE4rajan alapuolella."}};
+
+// fr: La limite basse ne doit pas être; es: El límite inferior no debe ser; da: Den nedre grænse må ikke være
+// sv: Den nedre gränsen får inte vara; ru: Нижняя граница не должна быть; cs: Dolní mez nesmí být
+const LocalizedText kLowerLimitMustNotBeText{{
+    "The lower limit must not be", "La limite basse ne doit pas \xEAtre", "Die Untergrenze darf nicht",
+    "El l\xEDmite inferior no debe ser", "Il limite inferiore non deve essere",
+    "Den nedre gr\xE6nse m\xE5 ikke v\xE6re", "Den nedre gr\xE4nsen f\xE5r inte vara",
+    "|1|\xCD\xE8\xE6\xED\xFF\xFF \xE3\xF0\xE0\xED\xE8\xF6\xE0 \xED\xE5 \xE4\xEE\xEB\xE6\xED\xE0 \xE1\xFB\xF2\xFC",
+    "Doln\xED mez nesm\xED b\xFDt", "De ondergrens mag niet", "Alaraja ei saa olla"}};
+
+// fr: supérieure à; de: größer sein als; da: større end; sv: större än; ru: больше; cs: větší než
+const LocalizedText kGreaterThanText{{
+    "greater than", "sup\xE9rieure \xE0", "gr\xF6\xDF" "er sein als", "mayor que", "maggiore di", "st\xF8rre end",
+    "st\xF6rre \xE4n", "|1|\xE1\xEE\xEB\xFC\xF8\xE5", "v|2|e|0|t|2|s|0|\xED ne|2|z|0|", "groter zijn dan",
+    "suurempi kuin"}};
+
+// ru: 50 кГц и 200 кГц
+const LocalizedText kDualFrequencyText{{
+    "50 kHz and 200 kHz", "50 kHz et 200 kHz", "50 kHz und 200 kHz", "50 kHz y 200 kHz", "50 kHz e 200 kHz",
+    "50 kHz og 200 kHz", "50 kHz och 200 kHz", "|1|50 \xEA\xC3\xF6 \xE8 200 \xEA\xC3\xF6", "50 kHz a 200 kHz",
+    "50 kHz en 200 kHz", "50 kHz ja 200 kHz"}};
+
+// ru: Только 50 кГц
+const LocalizedText k50KhzOnlyText{{
+    "50 kHz Only", "50 kHz seul", "Nur 50 kHz", "Solo 50 kHz", "Solo 50 kHz", "Kun 50 kHz", "Endast 50 kHz",
+    "|1|\xD2\xEE\xEB\xFC\xEA\xEE 50 \xEA\xC3\xF6", "Pouze 50 kHz", "Alleen 50 kHz", "Vain 50 kHz"}};
+
+// ru: Только 200 кГц
+const LocalizedText k200KhzOnlyText{{
+    "200 kHz Only", "200 kHz seul", "Nur 200 kHz", "Solo 200 kHz", "Solo 200 kHz", "Kun 200 kHz", "Endast 200 kHz",
+    "|1|\xD2\xEE\xEB\xFC\xEA\xEE 200 \xEA\xC3\xF6", "Pouze 200 kHz", "Alleen 200 kHz", "Vain 200 kHz"}};
+
+// fr: Réseau haute puissance; da: Højeffekttransducer; sv: Högeffektsgivare; ru: Мощный датчик; cs: Výkonná sonda
+const LocalizedText kHighPowerArrayText{{
+    "High Power Array", "R\xE9seau haute puissance", "Hochleistungsgeber", "Transductor de alta potencia",
+    "Trasduttore ad alta potenza", "H\xF8jeffekttransducer", "H\xF6geffektsgivare",
+    "|1|\xCC\xEE\xF9\xED\xFB\xE9 \xE4\xE0\xF2\xF7\xE8\xEA", "V\xFDkonn\xE1 sonda", "Hoogvermogen-transducer",
+    "Suuritehoinen anturi"}};
+
+// fr: La sonde actuellement branchée est; it: Il trasduttore collegato è; sv: Den anslutna givaren är
+// ru: Подключённый датчик:; cs: Připojená sonda je
+const LocalizedText kTransducerConnectedText{{
+    "The transducer currently connected is", "La sonde actuellement branch\xE9" "e est",
+    "Der angeschlossene Geber ist", "El transductor conectado es", "Il trasduttore collegato \xE8",
+    "Den tilsluttede transducer er", "Den anslutna givaren \xE4r",
+    "|1|\xCF\xEE\xE4\xEA\xEB\xFE\xF7\xB8\xED\xED\xFB\xE9 \xE4\xE0\xF2\xF7\xE8\xEA:", "P|2|r|0|ipojen\xE1 sonda je",
+    "De aangesloten transducer is", "Kytketty anturi on"}};
+
+// fr: Ne choisissez "Réseau haute puissance" qu'avec une sonde haute puissance supportant au moins 1000 watts RMS.
+// de: Wählen Sie "Hochleistungsgeber" nur, wenn Ihr Geber mindestens 1000 Watt RMS verträgt.
+// da: Vælg kun "Højeffekttransducer", hvis din transducer tåler mindst 1000 watt RMS.
+// sv: Välj "Högeffektsgivare" endast om givaren klarar minst 1000 watt RMS.
+// ru: Выбирайте "Мощный датчик", только если датчик выдерживает не менее 1000 Вт RMS.
+// cs: Volbu "Výkonná sonda" zvolte, jen pokud sonda snese alespoň 1000 W RMS.
+// fi: Valitse "Suuritehoinen anturi" vain, jos anturi kestää vähintään 1000 W RMS.
+const LocalizedText kHighPowerWarningText{{
+
+    "Select \x22High Power Array\x22 only if you are using a high power transducer array capable of at least 1000 watts RMS.",
+    "Ne choisissez \x22R\xE9seau haute puissance\x22 qu'avec une sonde haute puissance supportant au moins 1000 watts RMS.",
+    "W\xE4hlen Sie \x22Hochleistungsgeber\x22 nur, wenn Ihr Geber mindestens 1000 Watt RMS vertr\xE4gt.",
+    "Elija \x22Transductor de alta potencia\x22 solo si su transductor admite al menos 1000 vatios RMS.",
+    "Scegliere \x22Trasduttore ad alta potenza\x22 solo se il trasduttore regge almeno 1000 watt RMS.",
+    "V\xE6lg kun \x22H\xF8jeffekttransducer\x22, hvis din transducer t\xE5ler mindst 1000 watt RMS.",
+    "V\xE4lj \x22H\xF6geffektsgivare\x22 endast om givaren klarar minst 1000 watt RMS.",
+    "|1|\xC2\xFB\xE1\xE8\xF0\xE0\xE9\xF2\xE5 \x22\xCC\xEE\xF9\xED\xFB\xE9 \xE4\xE0\xF2\xF7\xE8\xEA\x22, \xF2\xEE\xEB\xFC\xEA\xEE \xE5\xF1\xEB\xE8 \xE4\xE0\xF2\xF7\xE8\xEA \xE2\xFB\xE4\xE5\xF0\xE6\xE8\xE2\xE0\xE5\xF2 \xED\xE5 \xEC\xE5\xED\xE5\xE5 1000 \xC2\xF2 RMS.",
+    "Volbu \x22V\xFDkonn\xE1 sonda\x22 zvolte, jen pokud sonda snese alespo|2|n|0| 1000 W RMS.",
+    "Kies \x22Hoogvermogen-transducer\x22 alleen als uw transducer minstens 1000 watt RMS aankan.",
+    "Valitse \x22Suuritehoinen anturi\x22 vain, jos anturi kest\xE4\xE4 v\xE4hint\xE4\xE4n 1000 W RMS."}};
+
+// fr: Une sonde qui ne supporte pas au moins 1000 watts RMS sera endommagée de façon permanente.
+// de: Ein Geber, der nicht mindestens 1000 Watt RMS verträgt, wird dauerhaft beschädigt.
+// es: Un transductor que no admita al menos 1000 vatios RMS sufrirá daños permanentes.
+// it: Un trasduttore che non regge almeno 1000 watt RMS subirà danni permanenti.
+// da: En transducer, der ikke tåler mindst 1000 watt RMS, bliver beskadiget permanent.
+// ru: Датчик, не выдерживающий 1000 Вт RMS, будет необратимо повреждён.
+// cs: Sonda, která nesnese alespoň 1000 W RMS, se trvale poškodí.
+// fi: Anturi, joka ei kestä vähintään 1000 W RMS, vaurioituu pysyvästi.
+const LocalizedText kHighPowerDamageText{{
+    "You will cause permanent damage to your transducer if it is not capable of at least 1000 watts RMS.",
+    "Une sonde qui ne supporte pas au moins 1000 watts RMS sera endommag\xE9" "e de fa\xE7on permanente.",
+    "Ein Geber, der nicht mindestens 1000 Watt RMS vertr\xE4gt, wird dauerhaft besch\xE4" "digt.",
+    "Un transductor que no admita al menos 1000 vatios RMS sufrir\xE1 da\xF1os permanentes.",
+    "Un trasduttore che non regge almeno 1000 watt RMS subir\xE0 danni permanenti.",
+    "En transducer, der ikke t\xE5ler mindst 1000 watt RMS, bliver beskadiget permanent.",
+    "En givare som inte klarar minst 1000 watt RMS skadas permanent.",
+    "|1|\xC4\xE0\xF2\xF7\xE8\xEA, \xED\xE5 \xE2\xFB\xE4\xE5\xF0\xE6\xE8\xE2\xE0\xFE\xF9\xE8\xE9 1000 \xC2\xF2 RMS, \xE1\xF3\xE4\xE5\xF2 \xED\xE5\xEE\xE1\xF0\xE0\xF2\xE8\xEC\xEE \xEF\xEE\xE2\xF0\xE5\xE6\xE4\xB8\xED.",
+    "Sonda, kter\xE1 nesnese alespo|2|n|0| 1000 W RMS, se trvale po|2|s|0|kod\xED.",
+    "Een transducer die geen 1000 watt RMS aankan, raakt blijvend beschadigd.",
+    "Anturi, joka ei kest\xE4 v\xE4hint\xE4\xE4n 1000 W RMS, vaurioituu pysyv\xE4sti."}};
+
+// fr: Voulez-vous vraiment choisir "Réseau haute puissance" ?; de: Wirklich "Hochleistungsgeber" wählen?
+// es: ¿Seguro que desea elegir "Transductor de alta potencia"?; da: Vil du virkelig vælge "Højeffekttransducer"?
+// sv: Vill du verkligen välja "Högeffektsgivare"?; ru: Действительно выбрать "Мощный датчик"?
+// cs: Opravdu zvolit "Výkonná sonda"?
+const LocalizedText kHighPowerQuestionText{{
+    "Are you sure you want to select \x22High Power Array\x22?",
+    "Voulez-vous vraiment choisir \x22R\xE9seau haute puissance\x22 ?",
+    "Wirklich \x22Hochleistungsgeber\x22 w\xE4hlen?",
+    "\xBFSeguro que desea elegir \x22Transductor de alta potencia\x22?",
+    "Scegliere davvero \x22Trasduttore ad alta potenza\x22?",
+    "Vil du virkelig v\xE6lge \x22H\xF8jeffekttransducer\x22?",
+    "Vill du verkligen v\xE4lja \x22H\xF6geffektsgivare\x22?",
+    "|1|\xC4\xE5\xE9\xF1\xF2\xE2\xE8\xF2\xE5\xEB\xFC\xED\xEE \xE2\xFB\xE1\xF0\xE0\xF2\xFC \x22\xCC\xEE\xF9\xED\xFB\xE9 \xE4\xE0\xF2\xF7\xE8\xEA\x22?",
+    "Opravdu zvolit \x22V\xFDkonn\xE1 sonda\x22?", "Weet u zeker dat u \x22Hoogvermogen-transducer\x22 wilt kiezen?",
+    "Haluatko varmasti valita \x22Suuritehoinen anturi\x22?"}};
+
+// fr: Règle la profondeur la plus faible affichée.; es: Ajusta la profundidad mínima mostrada en el gráfico.
+// it: Imposta la profondità minima mostrata dal grafico.; sv: Ställer in det minsta visade djupet.
+// ru: Задаёт наименьшую глубину на эхограмме.; cs: Nastaví nejmenší zobrazenou hloubku.
+// fi: Asettaa pienimmän näytetyn syvyyden.
+const LocalizedText kUpperLimitHelp{{
+    "Sets the shallowest depth shown by the sonar chart.", "R\xE8gle la profondeur la plus faible affich\xE9" "e.",
+    "Stellt die geringste angezeigte Tiefe ein.", "Ajusta la profundidad m\xEDnima mostrada en el gr\xE1" "fico.",
+    "Imposta la profondit\xE0 minima mostrata dal grafico.", "Indstiller den mindste viste dybde.",
+    "St\xE4ller in det minsta visade djupet.",
+    "|1|\xC7\xE0\xE4\xE0\xB8\xF2 \xED\xE0\xE8\xEC\xE5\xED\xFC\xF8\xF3\xFE \xE3\xEB\xF3\xE1\xE8\xED\xF3 \xED\xE0 \xFD\xF5\xEE\xE3\xF0\xE0\xEC\xEC\xE5.",
+    "Nastav\xED nejmen|2|s|0|\xED zobrazenou hloubku.", "Stelt de kleinste getoonde diepte in.",
+    "Asettaa pienimm\xE4n n\xE4ytetyn syvyyden."}};
+
+// fr: Règle la profondeur la plus grande affichée.; de: Stellt die größte angezeigte Tiefe ein.
+// es: Ajusta la profundidad máxima mostrada en el gráfico.; it: Imposta la profondità massima mostrata dal grafico.
+// da: Indstiller den største viste dybde.; sv: Ställer in det största visade djupet.
+// ru: Задаёт наибольшую глубину на эхограмме.; cs: Nastaví největší zobrazenou hloubku.
+// fi: Asettaa suurimman näytetyn syvyyden.
+const LocalizedText kLowerLimitHelp{{
+    "Sets the deepest depth shown by the sonar chart.", "R\xE8gle la profondeur la plus grande affich\xE9" "e.",
+    "Stellt die gr\xF6\xDFte angezeigte Tiefe ein.", "Ajusta la profundidad m\xE1xima mostrada en el gr\xE1" "fico.",
+    "Imposta la profondit\xE0 massima mostrata dal grafico.", "Indstiller den st\xF8rste viste dybde.",
+    "St\xE4ller in det st\xF6rsta visade djupet.",
+    "|1|\xC7\xE0\xE4\xE0\xB8\xF2 \xED\xE0\xE8\xE1\xEE\xEB\xFC\xF8\xF3\xFE \xE3\xEB\xF3\xE1\xE8\xED\xF3 \xED\xE0 \xFD\xF5\xEE\xE3\xF0\xE0\xEC\xEC\xE5.",
+    "Nastav\xED nejv|2|e|0|t|2|s|0|\xED zobrazenou hloubku.", "Stelt de grootste getoonde diepte in.",
+    "Asettaa suurimman n\xE4ytetyn syvyyden."}};
+
+// fr: Choisissez cette option quand une sonde bifréquence est branchée.
+// de: Wählen, wenn ein Zweifrequenzgeber angeschlossen ist.
+// es: Elija esta opción si hay conectado un transductor de doble frecuencia.
+// it: Scegliere se è collegato un trasduttore a doppia frequenza.
+// da: Vælg dette, når en tofrekvenstransducer er tilsluttet.; sv: Välj detta när en tvåfrekvensgivare är ansluten.
+// ru: Выберите, если подключён двухчастотный датчик.; cs: Zvolte, pokud je připojena dvoufrekvenční sonda.
+const LocalizedText kDualFrequencyHelp{{
+    "Choose this option when a dual frequency transducer is connected.",
+    "Choisissez cette option quand une sonde bifr\xE9quence est branch\xE9" "e.",
+    "W\xE4hlen, wenn ein Zweifrequenzgeber angeschlossen ist.",
+    "Elija esta opci\xF3n si hay conectado un transductor de doble frecuencia.",
+    "Scegliere se \xE8 collegato un trasduttore a doppia frequenza.",
+    "V\xE6lg dette, n\xE5r en tofrekvenstransducer er tilsluttet.",
+    "V\xE4lj detta n\xE4r en tv\xE5" "frekvensgivare \xE4r ansluten.",
+    "|1|\xC2\xFB\xE1\xE5\xF0\xE8\xF2\xE5, \xE5\xF1\xEB\xE8 \xEF\xEE\xE4\xEA\xEB\xFE\xF7\xB8\xED \xE4\xE2\xF3\xF5\xF7\xE0\xF1\xF2\xEE\xF2\xED\xFB\xE9 \xE4\xE0\xF2\xF7\xE8\xEA.",
+    "Zvolte, pokud je p|2|r|0|ipojena dvoufrekven|2|c|0|n\xED sonda.",
+    "Kies dit als er een transducer met twee frequenties is aangesloten.",
+    "Valitse, kun kaksitaajuinen anturi on kytketty."}};
+
+// fr: Choisissez cette option quand une sonde 50 kHz seule est branchée.
+// de: Wählen, wenn ein reiner 50-kHz-Geber angeschlossen ist.
+// es: Elija esta opción si hay conectado un transductor solo de 50 kHz.
+// it: Scegliere se è collegato un trasduttore solo a 50 kHz.
+// da: Vælg dette, når en transducer kun til 50 kHz er tilsluttet.
+// sv: Välj detta när en givare för endast 50 kHz är ansluten.
+// ru: Выберите, если подключён датчик только на 50 кГц.; cs: Zvolte, pokud je připojena sonda pouze 50 kHz.
+const LocalizedText k50KhzOnlyHelp{{
+    "Choose this option when a 50 kHz only transducer is connected.",
+    "Choisissez cette option quand une sonde 50 kHz seule est branch\xE9" "e.",
+    "W\xE4hlen, wenn ein reiner 50-kHz-Geber angeschlossen ist.",
+    "Elija esta opci\xF3n si hay conectado un transductor solo de 50 kHz.",
+    "Scegliere se \xE8 collegato un trasduttore solo a 50 kHz.",
+    "V\xE6lg dette, n\xE5r en transducer kun til 50 kHz er tilsluttet.",
+    "V\xE4lj detta n\xE4r en givare f\xF6r endast 50 kHz \xE4r ansluten.",
+    "|1|\xC2\xFB\xE1\xE5\xF0\xE8\xF2\xE5, \xE5\xF1\xEB\xE8 \xEF\xEE\xE4\xEA\xEB\xFE\xF7\xB8\xED \xE4\xE0\xF2\xF7\xE8\xEA \xF2\xEE\xEB\xFC\xEA\xEE \xED\xE0 50 \xEA\xC3\xF6.",
+    "Zvolte, pokud je p|2|r|0|ipojena sonda pouze 50 kHz.",
+    "Kies dit als er een transducer voor alleen 50 kHz is aangesloten.",
+    "Valitse, kun vain 50 kHz:n anturi on kytketty."}};
+
+// fr: Choisissez cette option quand une sonde 200 kHz seule est branchée.
+// de: Wählen, wenn ein reiner 200-kHz-Geber angeschlossen ist.
+// es: Elija esta opción si hay conectado un transductor solo de 200 kHz.
+// it: Scegliere se è collegato un trasduttore solo a 200 kHz.
+// da: Vælg dette, når en transducer kun til 200 kHz er tilsluttet.
+// sv: Välj detta när en givare för endast 200 kHz är ansluten.
+// ru: Выберите, если подключён датчик только на 200 кГц.; cs: Zvolte, pokud je připojena sonda pouze 200 kHz.
+const LocalizedText k200KhzOnlyHelp{{
+    "Choose this option when a 200 kHz only transducer is connected.",
+    "Choisissez cette option quand une sonde 200 kHz seule est branch\xE9" "e.",
+    "W\xE4hlen, wenn ein reiner 200-kHz-Geber angeschlossen ist.",
+    "Elija esta opci\xF3n si hay conectado un transductor solo de 200 kHz.",
+    "Scegliere se \xE8 collegato un trasduttore solo a 200 kHz.",
+    "V\xE6lg dette, n\xE5r en transducer kun til 200 kHz er tilsluttet.",
+    "V\xE4lj detta n\xE4r en givare f\xF6r endast 200 kHz \xE4r ansluten.",
+    "|1|\xC2\xFB\xE1\xE5\xF0\xE8\xF2\xE5, \xE5\xF1\xEB\xE8 \xEF\xEE\xE4\xEA\xEB\xFE\xF7\xB8\xED \xE4\xE0\xF2\xF7\xE8\xEA \xF2\xEE\xEB\xFC\xEA\xEE \xED\xE0 200 \xEA\xC3\xF6.",
+    "Zvolte, pokud je p|2|r|0|ipojena sonda pouze 200 kHz.",
+    "Kies dit als er een transducer voor alleen 200 kHz is aangesloten.",
+    "Valitse, kun vain 200 kHz:n anturi on kytketty."}};
+
+// de: Nur wählen, wenn ein Hochleistungsgeber verwendet wird.
+// es: Elija esta opción solo si usa un transductor de alta potencia.
+// da: Vælg kun dette, hvis du bruger en højeffekttransducer.
+// sv: Välj endast detta om du använder en högeffektsgivare.; ru: Выбирайте, только если используете мощный датчик.
+// cs: Zvolte, jen pokud používáte výkonnou sondu.; fi: Valitse vain, jos käytät suuritehoista anturia.
+const LocalizedText kHighPowerArrayHelp{{
+    "Select this option only if you are using a high power transducer array.",
+    "Ne choisissez cette option qu'avec une sonde haute puissance.",
+    "Nur w\xE4hlen, wenn ein Hochleistungsgeber verwendet wird.",
+    "Elija esta opci\xF3n solo si usa un transductor de alta potencia.",
+    "Scegliere solo se si usa un trasduttore ad alta potenza.",
+    "V\xE6lg kun dette, hvis du bruger en h\xF8jeffekttransducer.",
+    "V\xE4lj endast detta om du anv\xE4nder en h\xF6geffektsgivare.",
+    "|1|\xC2\xFB\xE1\xE8\xF0\xE0\xE9\xF2\xE5, \xF2\xEE\xEB\xFC\xEA\xEE \xE5\xF1\xEB\xE8 \xE8\xF1\xEF\xEE\xEB\xFC\xE7\xF3\xE5\xF2\xE5 \xEC\xEE\xF9\xED\xFB\xE9 \xE4\xE0\xF2\xF7\xE8\xEA.",
+    "Zvolte, jen pokud pou|2|z|0|\xEDv\xE1te v\xFDkonnou sondu.",
+    "Kies dit alleen als u een hoogvermogen-transducer gebruikt.",
+    "Valitse vain, jos k\xE4yt\xE4t suuritehoista anturia."}};

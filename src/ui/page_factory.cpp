@@ -4,17 +4,24 @@
 #include "pages/page_standins.h"
 #include "pages/contrast_test_page.h"
 #include "pages/test_sequencer.h"
+#include "sonar/adjust_zone_alarm_page.h"
 #include "sonar/chart_data_shown_page.h"
 #include "sonar/custom_gauges_pane.h"
 #include "sonar/depth_range_page.h"
 #include "sonar/flasher_pane.h"
 #include "sonar/gauge_pane.h"
 #include "sonar/quick_adjust_popups.h"
+#include "sonar/sonar_alarms_page.h"
+#include "sonar/sonar_chart_limits_page.h"
 #include "sonar/sonar_debug_page.h"
 #include "sonar/sonar_features_page.h"
+#include "sonar/sonar_simulator_page.h"
 #include "sonar/sonar_pane_standins.h"
 #include "sonar/sonar_test_page.h"
 #include "sonar/temp_graph_pane.h"
+#include "sonar/transducer_type_page.h"
+#include "sonar/units_of_measure_page.h"
+#include "sonar/water_calibration_pages.h"
 #include "servers/alarm_popup.h"
 #include "ui/menu_item_page.h"
 #include "ui/menu_page.h"
@@ -68,22 +75,22 @@ constexpr PageClassRow kSystemRows[] = {
     Single(1, 47),                 // fuel management
     Single(1, 48, nullptr, true),  // device calibration
     Single(1, 49, &MakeN2kAlarmsPage),  // NMEA 2000 alarms
-    Single(1, 1000),               // units of measure
+    Single(1, 1000, &MakeUnitsOfMeasurePage),  // units of measure
     Single(1, 1001, &MakeSonarFeaturesPage),   // sonar features
     Single(1, 1002, &MakeChartDataShownPage),  // chart data shown
     Single(1, 1003, &MakeSensitivityPage),     // sensitivity
     Single(1, 1004, &MakeGraylinePage),        // grey line
     Single(1, 1005, &MakeDepthRangePage),      // depth range
     Single(1, 1006, &MakeChartSpeedPage),      // chart speed
-    Single(1, 1007),               // sonar chart limits
-    Single(1, 1008),               // keel offset
-    Single(1, 1009),               // calibrate speed
-    Single(1, 1010),               // sonar alarms
-    Single(1, 1012),               // adjust zone alarm
+    Single(1, 1007, &MakeSonarChartLimitsPage),  // sonar chart limits
+    Single(1, 1008, &MakeKeelOffsetPage),      // keel offset
+    Single(1, 1009, &MakeCalibrateSpeedPage),  // calibrate speed
+    Single(1, 1010, &MakeSonarAlarmsPage),     // sonar alarms
+    Single(1, 1012, &MakeAdjustZoneAlarmPage), // adjust zone alarm
     Single(1, 1014, &MakeSonarDebugPage),     // sonar debug
     Single(1, 1015, &MakeSonarTestPage),      // sonar test
-    Single(1, 1016),               // transducer type
-    Single(1, 1017),               // sonar simulator
+    Single(1, 1016, &MakeTransducerTypePage),  // transducer type
+    Single(1, 1017, &MakeSonarSimulatorPage),  // sonar simulator
     Single(1, 1018, &MakePingSpeedPage),       // ping speed
     AnyId(2, &MakeAlarmPopup),     // alarm popup
     AnyId(4, &MakeMenuItemPage),   // menu rows

@@ -90,9 +90,17 @@ SonarMenuFixture::Asked SonarMenuFixture::TakeAsked() {
       case kGroupManagerRequestRedraw:
         ++asked.redraws;
         break;
-      case kGroupManagerClosePopup:
+      case kGroupManagerClosePopup: {
         ++asked.closes;
+        const auto* close = static_cast<const PageKeyMail*>(mail.get());
+        asked.popups.push_back("close " + std::to_string(close->group) + "/" + std::to_string(close->id));
         break;
+      }
+      case kGroupManagerOpenPopup: {
+        const auto* open = static_cast<const PageKeyMail*>(mail.get());
+        asked.popups.push_back("open " + std::to_string(open->group) + "/" + std::to_string(open->id));
+        break;
+      }
       case kGroupManagerOpenPopupWindow: {
         ++asked.pushed;
         const auto* push = static_cast<const OpenPopupWindowMail*>(mail.get());

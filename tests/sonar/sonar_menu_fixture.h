@@ -49,6 +49,7 @@ class SonarMenuFixture : public SonarFixture {
     int redraws = 0;
     int closes = 0;
     int pushed = 0;
+    std::vector<std::string> popups;  // "open 1/1012", "close 0/1001" in order
   };
   Asked TakeAsked();
   // The last question box pushed, opened; null when none was.
