@@ -10,6 +10,7 @@
 #include "services/event_generator.h"
 #include "services/live_data.h"
 #include "sonar/sonar.h"
+#include "text/dialog_texts.h"
 #include "text/sonar_menu_texts.h"
 #include "text/unit_texts.h"
 #include "ui/message_box.h"

@@ -991,11 +991,6 @@ const LocalizedText kTransducerTypeTitle{{
     "Transducer Type", "Type de sonde", "Gebertyp", "Tipo de transductor", "Tipo trasduttore", "Transducertype",
     "Givartyp", "|1|\xD2\xE8\xEF \xE4\xE0\xF2\xF7\xE8\xEA\xE0", "Typ sondy", "Type transducer", "Anturin tyyppi"}};
 
-// ru: Ошибка
-const LocalizedText kErrorTitle{{
-    "Error", "Erreur", "Fehler", "Error", "Errore", "Fejl", "Fel", "|1|\xCE\xF8\xE8\xE1\xEA\xE0", "Chyba", "Fout",
-    "Virhe"}};
-
 // fr: Détection auto de la sonde; es: Detección automática del transductor; ru: Автоопределение датчика
 // cs: Automatické rozpoznání sondy
 const LocalizedText kTransducerAutoDetectTitle{{

@@ -21,7 +21,6 @@ extern const LocalizedText kUnitsOfMeasureTitle;
 extern const LocalizedText kSonarSimulatorTitle;
 extern const LocalizedText kSonarChartLimitsTitle;
 extern const LocalizedText kTransducerTypeTitle;
-extern const LocalizedText kErrorTitle;
 extern const LocalizedText kTransducerAutoDetectTitle;
 
 // Captions, choices and the parts of messages.
