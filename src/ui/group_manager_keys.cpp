@@ -107,7 +107,9 @@ void GroupManager::OnTimer(uint16_t tag) {
   if (tag == kNone) return;
   if (tag == help_tag_) {
     help_tag_ = kNone;
-    if (!selecting_) {
+    // Help switched off while its delay ran (the menu row's release starts
+    // the delay before its mail turns help off) shows nothing.
+    if (!selecting_ && popup_help_) {
       help_shown_ = 1;
       ScheduleRedraw();
     }

@@ -462,8 +462,13 @@ TEST_F(GroupManagerKeysTest, HelpShowsThreeSecondsAfterTheLastReleaseAndAPressHi
   Run(5000);
   EXPECT_EQ(gm_.HelpShown(), 0);
   Up(kRight);
-  // Switched off, the help never shows.
+  // Switched off, the help never shows, also when it is switched off while
+  // its delay runs.
+  Send(SetPopupHelpMail(1));
+  Tap(kUp);
   Send(SetPopupHelpMail(0));
+  Run(5000);
+  EXPECT_EQ(gm_.HelpShown(), 0);
   Tap(kUp);
   Run(5000);
   EXPECT_EQ(gm_.HelpShown(), 0);

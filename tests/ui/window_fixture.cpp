@@ -49,7 +49,8 @@ GroupManagerMails::GroupManagerMails() {
   ComponentRegistry::Subscribe(kComponentGroupManager, ComponentRegistry::kServerPriority, box_.Address(), {1, 0});
 }
 
-std::vector<std::string> GroupManagerMails::Take(std::vector<RefPtr<Window>>* pushed) {
+std::vector<std::string> GroupManagerMails::Take(std::vector<RefPtr<Window>>* pushed,
+                                                std::vector<RefPtr<Mail>>* openings) {
   std::vector<std::string> texts;
   RefPtr<Mail> mail;
   while (box_.Take(&mail) == 0 && mail) {
@@ -57,6 +58,7 @@ std::vector<std::string> GroupManagerMails::Take(std::vector<RefPtr<Window>>* pu
     if (pushed && mail->message_id == kGroupManagerOpenPopupWindow) {
       pushed->push_back(RefPtr<Window>(static_cast<const OpenPopupWindowMail&>(*mail).window.get()));
     }
+    if (openings && mail->message_id == kGroupManagerOpenPopupWindow) openings->push_back(mail);
   }
   return texts;
 }

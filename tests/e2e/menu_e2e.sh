@@ -1,0 +1,200 @@
+#!/usr/bin/env bash
+# The menus in the emulator's window under Xvfb. MENU on "Full Sonar Chart"
+# opens the main menu (12 rows on the SF400); "Sonar Simulator" ticks its box
+# and the power-off stores the simulator record with on = 1; "Software
+# Information" shows the name and version, and its hidden key sequence opens
+# the Internal System Information page. On "Sonar With Custom Gauges" the
+# context menu offers "Resize Window...", LEFT then moves the border and ENT
+# ends resize mode; on "Digital Data" "Customize..." starts the blinking
+# selection and ENT opens the Data Viewer. "Reset Options", "Yes" finally
+# drops the simulator record (or leaves its default, on = 0). Each screen is
+# a golden frame beside this script (menu_*.png; a missing one is written as
+# NAME_actual.png to look at).
+# Popup help is turned off first (through the menu), so that no help callout
+# comes up 3 s after a key on a loaded machine and covers a frame.
+# Skips (77) where Xvfb or the X tools are missing.
+set -u
+program="$1"
+build="$2"
+datdump="$build/tools/datdump/datdump"
+here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/x_session.sh"
+need_x_tools
+
+work=$(mktemp -d)
+app=""
+trap 'kill $app $xvfb 2> /dev/null; rm -rf "$work"' EXIT
+start_xvfb
+fail=0
+
+ln -s "$program" "$work/SF400"  # a layout A model: the screen at (118, 112)
+start() {
+  (cd "$work" && exec ./SF400 > "$work/out.log" 2>&1) &
+  app=$!
+  find_window "SF400 Emulator" || { echo "FAIL: no window"; cat "$work/out.log"; exit 1; }
+  for _ in $(seq 600); do grep -q "^run Idle" "$work/out.log" && break; sleep 0.05; done
+  sleep 0.5
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  screen_x=$((X + 118))
+  screen_y=$((Y + 112))
+}
+
+# Ctrl+Q powers off (the settings saved); fails unless the program ends with 0.
+power_off() {
+  for _ in 1 2 3; do
+    timeout 5 xdotool windowfocus --sync "$window" 2> /dev/null
+    xdotool key ctrl+q
+    for _ in $(seq 50); do kill -0 "$app" 2> /dev/null || break; sleep 0.1; done
+    kill -0 "$app" 2> /dev/null || break
+  done
+  wait_for_exit
+  [ "$code" -eq 0 ] || { echo "FAIL: exit code $code"; exit 1; }
+}
+
+# The stored simulator record (item 8: on, chart, position) as datdump lists it.
+simulator_record() {
+  "$datdump" "$work/SF400.dat" | sed -n "s/^item 8 field 0: //p"
+}
+
+# As press_key, but the key is sent again only when it never arrived (no
+# press logged within 15 s): a key sent twice would move a menu's selection
+# twice or toggle a row back. Then waits up to 30 s for its release.
+press() {
+  local downs ups
+  downs=$(count_lines "key down $2")
+  ups=$(count_lines "key up $2")
+  for _ in 1 2 3; do
+    timeout 5 xdotool windowfocus --sync "$window" 2> /dev/null
+    xdotool key "$1"
+    wait_for_more "key down $2" "$downs" 150 && break
+  done
+  wait_for_more "key up $2" "$ups" 300 && return 0
+  echo "FAIL: the key $1 did not reach the firmware"
+  cat "$work/out.log"
+  exit 1
+}
+
+# Presses a PC key $1 times ($2, $3 as press takes them: "Up 0").
+press_times() {
+  local count="$1"
+  shift
+  for _ in $(seq "$count"); do press "$@"; done
+}
+
+# Waits up to 10 s until the region $2 (W x H + X + Y of the unit's screen)
+# matches the golden PNG $1, for screens whose live values (the gauges of
+# "Digital Data") are no golden frame; as expect_screen otherwise.
+expect_region() {
+  local golden="$here/$1" differing="" until=$((SECONDS + 10))
+  [ -f "$golden" ] || { sleep 1; until=0; }
+  while :; do
+    shoot_screen "$screen_x" "$screen_y"
+    convert "$work/screen.png" -crop "$2" +repage "$work/region.png"
+    differing=$(compare -metric AE "$work/region.png" "$golden" null: 2>&1)
+    [ "$differing" = "0" ] && return 0
+    [ $SECONDS -lt $until ] || break
+    sleep 0.2
+  done
+  cp "$work/region.png" "${golden%.png}_actual.png"
+  echo "FAIL: $differing pixels of the region $2 differ from $1; it is in ${golden%.png}_actual.png"
+  fail=1
+  return 1
+}
+
+
+# Waits up to 10 s until the region $2 has shown the golden PNG $1 (the
+# title bar of the selected pane as the manager draws it lit) and something
+# else (its other blink phase).
+expect_blinking() {
+  local golden="$here/$1" lit=0 other=0 until=$((SECONDS + 10))
+  while [ $SECONDS -lt $until ]; do
+    shoot_screen "$screen_x" "$screen_y"
+    convert "$work/screen.png" -crop "$2" +repage "$work/region.png"
+    if [ "$(compare -metric AE "$work/region.png" "$golden" null: 2>&1)" = "0" ]; then lit=1; else other=1; fi
+    [ $lit -eq 1 ] && [ $other -eq 1 ] && return 0
+    sleep 0.1
+  done
+  cp "$work/region.png" "${golden%.png}_actual.png"
+  echo "FAIL: the region $2 did not blink between $1 and another phase (lit $lit, other $other)"
+  fail=1
+  return 1
+}
+
+# ---- the main menu and the simulator ----
+start
+expect_screen full_sonar_chart.png || exit 1
+press F2 4                 # MENU: the main menu, "Screen..." selected
+press_times 3 Up 0             # wraps to the last row, then up to "Popup Help"
+press Return 6             # popup help off
+expect_screen menu_main_e2e.png
+press_times 2 Up 0             # "Sonar Simulator"
+press Return 6
+expect_screen menu_simulator_on.png
+power_off
+record=$(simulator_record)
+[ "${record:0:15}" = "01 00 00 00 00 " ] ||
+  { echo "FAIL: the simulator record is '$record', not on = 1 with chart 0"; fail=1; }
+
+# ---- Software Information and its hidden page ----
+start
+expect_screen full_sonar_chart.png || exit 1
+press F2 4
+press Up 0                 # "Software Information..."
+press Return 6
+expect_screen menu_software_information.png
+# LEFT RIGHT RIGHT LEFT UP DOWN ZIN ZOUT ZIN LEFT UP RIGHT DOWN ZOUT
+for key in Left:2 Right:3 Right:3 Left:2 Up:0 Down:1 z:10 a:9 z:10 Left:2 Up:0 Right:3 Down:1 a:9; do
+  press "${key%%:*}" "${key##*:}"
+done
+expect_screen menu_internal_system_information.png
+press Escape 5                 # the page closes, then the box and the menu
+press Escape 5
+press Escape 5
+expect_screen full_sonar_chart.png
+
+# ---- Resize Window on "Sonar With Custom Gauges" ----
+press F1 8                     # the PAGES popup
+press_times 4 Down 1           # "Sonar With Custom Gauges"
+press Return 6
+press F2 4                     # the context menu: "Overlay Data...", "Resize Window..."
+press Down 1
+expect_screen menu_custom_gauges_context.png
+press Return 6                 # resize mode
+expect_screen menu_resize_mode.png
+press Left 2                   # the border 5 pixels to the left
+expect_screen menu_resize_left.png
+press Return 6                 # resize mode ends
+expect_screen menu_resize_done.png
+
+# ---- Customize on "Digital Data" (its gauges show live values: only the
+# regions right of them, and the selected gauge's title bar, are compared) ----
+press F1 8
+press_times 2 Up 0
+press Return 6
+press F2 4
+expect_region menu_digital_data_context.png 345x200+135+0
+press Return 6                 # "Customize...": the first selectable gauge's title blinks
+expect_blinking menu_customize_selection.png 130x24+0+160
+press Return 6                 # its Data Viewer
+expect_region menu_data_viewer.png 265x140+135+170
+press Escape 5
+
+# ---- Reset Options, on "Full Sonar Chart" ----
+press F1 8
+press_times 2 Up 0
+press Return 6
+expect_screen full_sonar_chart.png
+press F2 4
+press_times 4 Up 0             # "Reset Options"
+press Return 6
+expect_screen menu_reset_options_question.png
+press Left 2                   # "Yes"
+press Return 6
+power_off
+record=$(simulator_record)
+[ -z "$record" ] || [ "${record:0:2}" = "00" ] ||
+  { echo "FAIL: after Reset Options the simulator record is '$record'"; fail=1; }
+
+[ $fail -eq 0 ] && echo "menu e2e passed"
+[ $fail -eq 0 ] || cp "$work/out.log" "$build/menu_e2e_out.log" 2> /dev/null
+exit $fail
