@@ -5,7 +5,7 @@
 #include "pages/factory_reset.h"
 #include "pages/tests_server.h"
 #include "services/product_identity.h"
-#include "text/test_page_texts.h"
+#include "text/menu_texts.h"
 #include "widgets/widget_kind.h"
 
 namespace {
@@ -44,7 +44,7 @@ void SoftwareInfoPage::Populate() {
   for (int i = 0; i < 2; ++i) {
     if (Widget* field = WidgetAt(i)) field->visible = 0;
   }
-  title = kSoftwareInformationTitle.Text(static_cast<int>(language));
+  title = MenuText(kMenuTextSoftwareInformation).Text(static_cast<int>(language));
   focus = -1;
 }
 

@@ -42,34 +42,34 @@ const LocalizedText kShallowAlarmName = {{
 // Less than 10 minutes remaining of sonar chart logging to the MMC card.
 const LocalizedText kChartLogTenMinutesName = {{
     "Less than 10 minutes remaining of sonar chart logging to the MMC card.",
-    "Moins de 10 minutes restantes d'enregistrement de l'\xE9" "chogramme sur la carte MMC.",
-    "Weniger als 10 Minuten Echogrammaufzeichnung auf der MMC-Karte verbleibend.",
-    "Quedan menos de 10 minutos de grabaci\xF3n del ecograma en la tarjeta MMC.",
-    "Restano meno di 10 minuti di registrazione dell'ecogramma sulla scheda MMC.",
-    "Mindre end 10 minutters optagelse af ekkogrammet tilbage p\xE5 MMC-kortet.",
-    "Mindre \xE4n 10 minuters inspelning av ekogrammet kvar p\xE5 MMC-kortet.",
+    "Moins de 10 minutes restantes d'enregistrement de l'\xE9" "cran sondeur sur la carte MMC.",
+    "Weniger als 10 Minuten Sonarbildaufzeichnung auf der MMC-Karte verbleibend.",
+    "Quedan menos de 10 minutos de grabaci\xF3n del gr\xE1" "fico de sonda en la tarjeta MMC.",
+    "Restano meno di 10 minuti di registrazione del grafico dell'ecoscandaglio sulla scheda MMC.",
+    "Mindre end 10 minutters optagelse af ekkolodssk\xE6rmen tilbage p\xE5 MMC-kortet.",
+    "Mindre \xE4n 10 minuters inspelning av ekolodsbilden kvar p\xE5 MMC-kortet.",
     // Осталось менее 10 минут записи эхограммы на карту MMC.
     "|1|\xCE\xF1\xF2\xE0\xEB\xEE\xF1\xFC \xEC\xE5\xED\xE5\xE5 10 \xEC\xE8\xED\xF3\xF2 \xE7\xE0\xEF\xE8\xF1\xE8 \xFD\xF5\xEE\xE3\xF0\xE0\xEC\xEC\xFB \xED\xE0 \xEA\xE0\xF0\xF2\xF3 MMC.",
-    // Na kartě MMC zbývá méně než 10 minut záznamu echogramu.
-    "Na kart|2|e|0| MMC zb\xFDv\xE1 m\xE9n|2|e|0| ne|2|z|0| 10 minut z\xE1znamu echogramu.",
-    "Minder dan 10 minuten opname van het echogram over op de MMC-kaart.",
+    // Na kartě MMC zbývá méně než 10 minut záznamu sonarového diagramu.
+    "Na kart|2|e|0| MMC zb\xFDv\xE1 m\xE9n|2|e|0| ne|2|z|0| 10 minut z\xE1znamu sonarov\xE9ho diagramu.",
+    "Minder dan 10 minuten opname van de sonarkaart over op de MMC-kaart.",
     "Alle 10 minuuttia kaikukuvan tallennusta j\xE4ljell\xE4 MMC-kortilla.",
 }};
 
 // Less than 5 minutes remaining of sonar chart logging to the MMC card.
 const LocalizedText kChartLogFiveMinutesName = {{
     "Less than 5 minutes remaining of sonar chart logging to the MMC card.",
-    "Moins de 5 minutes restantes d'enregistrement de l'\xE9" "chogramme sur la carte MMC.",
-    "Weniger als 5 Minuten Echogrammaufzeichnung auf der MMC-Karte verbleibend.",
-    "Quedan menos de 5 minutos de grabaci\xF3n del ecograma en la tarjeta MMC.",
-    "Restano meno di 5 minuti di registrazione dell'ecogramma sulla scheda MMC.",
-    "Mindre end 5 minutters optagelse af ekkogrammet tilbage p\xE5 MMC-kortet.",
-    "Mindre \xE4n 5 minuters inspelning av ekogrammet kvar p\xE5 MMC-kortet.",
+    "Moins de 5 minutes restantes d'enregistrement de l'\xE9" "cran sondeur sur la carte MMC.",
+    "Weniger als 5 Minuten Sonarbildaufzeichnung auf der MMC-Karte verbleibend.",
+    "Quedan menos de 5 minutos de grabaci\xF3n del gr\xE1" "fico de sonda en la tarjeta MMC.",
+    "Restano meno di 5 minuti di registrazione del grafico dell'ecoscandaglio sulla scheda MMC.",
+    "Mindre end 5 minutters optagelse af ekkolodssk\xE6rmen tilbage p\xE5 MMC-kortet.",
+    "Mindre \xE4n 5 minuters inspelning av ekolodsbilden kvar p\xE5 MMC-kortet.",
     // Осталось менее 5 минут записи эхограммы на карту MMC.
     "|1|\xCE\xF1\xF2\xE0\xEB\xEE\xF1\xFC \xEC\xE5\xED\xE5\xE5 5 \xEC\xE8\xED\xF3\xF2 \xE7\xE0\xEF\xE8\xF1\xE8 \xFD\xF5\xEE\xE3\xF0\xE0\xEC\xEC\xFB \xED\xE0 \xEA\xE0\xF0\xF2\xF3 MMC.",
-    // Na kartě MMC zbývá méně než 5 minut záznamu echogramu.
-    "Na kart|2|e|0| MMC zb\xFDv\xE1 m\xE9n|2|e|0| ne|2|z|0| 5 minut z\xE1znamu echogramu.",
-    "Minder dan 5 minuten opname van het echogram over op de MMC-kaart.",
+    // Na kartě MMC zbývá méně než 5 minut záznamu sonarového diagramu.
+    "Na kart|2|e|0| MMC zb\xFDv\xE1 m\xE9n|2|e|0| ne|2|z|0| 5 minut z\xE1znamu sonarov\xE9ho diagramu.",
+    "Minder dan 5 minuten opname van de sonarkaart over op de MMC-kaart.",
     "Alle 5 minuuttia kaikukuvan tallennusta j\xE4ljell\xE4 MMC-kortilla.",
 }};
 

@@ -1,8 +1,9 @@
 #pragma once
 // The names the default layout stores for the Sonar mode and its pages, in
 // the eleven languages (English, French, German, Spanish, Italian, Danish,
-// Swedish, Russian, Czech, Dutch, Finnish). The Russian names but the
-// flasher's are still to be written: they are empty.
+// Swedish, Russian, Czech, Dutch, Finnish). The Russian ones are on the
+// Cyrillic page, "Sonar With Custom Gauges" too (kept in English there as in
+// every language).
 
 #include "foundation/localized_text.h"
 

@@ -4,22 +4,6 @@
 
 #include "text/test_page_texts.h"
 
-const LocalizedText kSoftwareInformationTitle = {{
-    "Software Information",
-    "Informations logiciel",
-    "Software-Information",
-    // Información del software
-    "Informaci\xF3n del software",
-    "Informazioni software",
-    "Softwareinformation",
-    "Programvaruinformation",
-    // Информация о ПО
-    "|1|\xC8\xED\xF4\xEE\xF0\xEC\xE0\xF6\xE8\xFF \xEE \xCF\xCE",
-    "Informace o softwaru",
-    "Software-informatie",
-    "Ohjelmistotiedot",
-}};
-
 const LocalizedText kKeyTestTitle = {{
     "Key Test",
     "Test des touches",

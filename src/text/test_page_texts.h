@@ -1,11 +1,11 @@
 #pragma once
-// The titles and captions of the factory test pages and the software
-// information page, in the eleven languages (English, French, German,
-// Spanish, Italian, Danish, Swedish, Russian, Czech, Dutch, Finnish).
+// The titles and captions of the factory test pages, in the eleven languages
+// (English, French, German, Spanish, Italian, Danish, Swedish, Russian,
+// Czech, Dutch, Finnish). The software information page's title is the
+// menu texts' "Software Information" (text/menu_texts.h).
 
 #include "foundation/localized_text.h"
 
-extern const LocalizedText kSoftwareInformationTitle;
 // Page titles and the captions of their widgets.
 extern const LocalizedText kKeyTestTitle;
 extern const LocalizedText kBacklightAudioTestTitle;

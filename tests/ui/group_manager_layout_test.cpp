@@ -21,6 +21,7 @@
 #include "services/event_generator.h"
 #include "services/product_identity.h"
 #include "servers/alarms.h"
+#include "text/sonar_layout_texts.h"
 #include "ui/group_manager.h"
 #include "ui/group_manager_mails.h"
 #include "ui/group_manager_proxy.h"
@@ -226,6 +227,43 @@ TEST_F(LayoutBootTest, TheLanguageRewritesTheLayoutAndRebuilds) {
   EXPECT_EQ(MenuServer::GetDepth(), 1);
   GroupManagerProxy::GetLayoutSet(&stored);
   EXPECT_EQ(stored, 0u);
+}
+
+// Russian stores the mode's and the pages' names on the Cyrillic page, and
+// the PAGES popup lists them as stored.
+TEST_F(LayoutBootTest, RussianNamesTheModeAndPagesOnTheCyrillicPage) {
+  Ready(kComponentKeyServer);
+  constexpr int kRussianLayout = 7;
+  gm_.SetLayoutSet(kRussianLayout);
+  DeliverMails();
+  auto on_page_one = [](const String& text) {
+    for (int i = 0; i < text.Length(); ++i) {
+      if (text.At(i)->page != 1) return false;
+    }
+    return text.Length() > 0;
+  };
+  String stored;
+  uint16_t value = 0;
+  DataStorage::GetGroup(&kSonar, &stored, &value);
+  EXPECT_EQ(Text(stored), Text(kSonarModeTitle.Text(kRussianLayout)));
+  EXPECT_TRUE(on_page_one(stored));
+  const ModeRecord* mode = ModeServer::Instance().Head().get();
+  ASSERT_NE(mode, nullptr);
+  EXPECT_EQ(Text(mode->name), Text(stored));
+  // The default product: one frequency, so no split-frequency page.
+  std::vector<std::string> listed, expected;
+  for (const ModeWindowRecord* page = mode->head.get(); page; page = page->next.get()) {
+    listed.push_back(Text(page->name));
+    EXPECT_TRUE(on_page_one(page->name)) << Text(page->name);
+  }
+  for (const LocalizedText* title : {&kFullSonarChartTitle, &kSplitZoomChartTitle, &kDigitalDataTitle,
+                                     &kFlasherTitle, &kCustomGaugesTitle}) {
+    expected.push_back(Text(title->Text(kRussianLayout)));
+  }
+  EXPECT_EQ(listed, expected);
+  EXPECT_EQ(listed.back(), "Sonar With Custom Gauges");
+  gm_.SetLayoutSet(0);
+  DeliverMails();
 }
 
 TEST_F(LayoutBootTest, FindNeighbourStaysInTheColumnOrRow) {

@@ -477,4 +477,117 @@ TEST_F(MenuTest, SoftwareInformationShowsNameAndVersionAndHidesAPage) {
   EXPECT_EQ(mails_.Take(), Strings{"2 {1, 7}"});
 }
 
+// The two boxes of the main menu's rows, opened through the page over it.
+TEST_F(MenuTest, TheBoxesOfTheMainMenuOverIt) {
+  struct Case {
+    const char* row;
+    const char* title;
+    const char* frame;
+    uint64_t golden;
+  };
+  const Case cases[] = {
+      {"Reset Options", "Warning", "menu_reset_options_question", 0xf703975bbbf79092ull},
+      {"Software Information...", "Software Information", "menu_software_information", 0x7312e937a3a969ccull},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    MenuServer::ClearStack();
+    gm_.CloseAllPopups();
+    MenuPage* menu = Push(1);
+    ASSERT_NE(menu, nullptr);
+    while (Text(RowOf(menu, menu->Current())->Name()) != c.row) Tap(kEventDownPress);
+    Press(kEventEnterPress);
+    gm_.RouteEvent(kEventEnterPress + kRelease);
+    std::vector<RefPtr<Window>> pushed;
+    std::vector<RefPtr<Mail>> openings;
+    mails_.Take(&pushed, &openings);
+    ASSERT_EQ(openings.size(), 1u);
+    EXPECT_EQ(Text(static_cast<MessageBox*>(pushed[0].get())->title), c.title);
+    gm_.Dispatch(*openings[0]);
+    mails_.Take();
+    Settle();
+    ExpectFrame(gm_.Surface()->target(), c.frame, c.golden);
+    EXPECT_EQ(MenuServer::GetDepth(), 1) << "the menu stays under the box";
+  }
+}
+
+// The main menu and the Reset Options question in every other language,
+// and the context menu with its hint in the two with the longest words; the
+// layout of the language is written first, as the language page does.
+class LanguageMenuTest : public MenuTest {
+ protected:
+  void UseLanguage(uint32_t language) {
+    gm_.SetLayoutSet(language);
+    for (const std::string& mail : mails_.Take()) {
+      if (mail == "0") gm_.Dispatch(Mail(kComponentGroupManager, kGroupManagerReloadLayout));
+    }
+    MenuServer::ClearRegistered();
+    MenuServer::ClearStack();
+    gm_.CloseAllPopups();
+  }
+  void TearDown() override {
+    UseLanguage(0);
+    MenuTest::TearDown();
+  }
+};
+
+TEST_F(LanguageMenuTest, TheMainMenuAndTheResetQuestion) {
+  struct Case {
+    uint32_t language;
+    const char* menu_frame;
+    uint64_t menu;
+    const char* question_frame;
+    uint64_t question;
+  };
+  const Case cases[] = {
+      {1, "menu_main_french", 0xb88a8f68b41cf660ull, "menu_reset_options_question_french", 0xcf9068ed6ee65a11ull},
+      {2, "menu_main_german", 0x5bbf9360f047cf9bull, "menu_reset_options_question_german", 0xe4bd4cc5e401a571ull},
+      {3, "menu_main_spanish", 0x97147e1f419a753dull, "menu_reset_options_question_spanish", 0x6400a5e4fd86ff56ull},
+      {4, "menu_main_italian", 0x23aa3f420c8890b6ull, "menu_reset_options_question_italian", 0x655b21dfbbdb3612ull},
+      {5, "menu_main_danish", 0x8ea0f69288a8cb82ull, "menu_reset_options_question_danish", 0x8c4d23e79fa97c0aull},
+      {6, "menu_main_swedish", 0x4b27d376a4983155ull, "menu_reset_options_question_swedish", 0x555a09ce78f48456ull},
+      {7, "menu_main_russian", 0x58551df7e42a44b7ull, "menu_reset_options_question_russian", 0x23288fa834d0bb6eull},
+      {8, "menu_main_czech", 0xe796cc4ab24c90e7ull, "menu_reset_options_question_czech", 0xbefee0fe7dd51c05ull},
+      {9, "menu_main_dutch", 0xcbd0db19498ae97cull, "menu_reset_options_question_dutch", 0x9918a8da793b96c6ull},
+      {10, "menu_main_finnish", 0xe07fcda6a9e7922bull, "menu_reset_options_question_finnish", 0x76452d8aeda2f688ull},
+  };
+  constexpr int kResetOptionsRow = 8;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.menu_frame);
+    UseLanguage(c.language);
+    MenuPage* menu = Push(1);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->RowCount(), 12);
+    Settle();
+    ExpectFrame(gm_.Surface()->target(), c.menu_frame, c.menu);
+    for (int i = 0; i < kResetOptionsRow; ++i) Tap(kEventDownPress);
+    Press(kEventEnterPress);
+    gm_.RouteEvent(kEventEnterPress + kRelease);
+    std::vector<RefPtr<Mail>> openings;
+    mails_.Take(nullptr, &openings);
+    ASSERT_EQ(openings.size(), 1u);
+    gm_.Dispatch(*openings[0]);
+    mails_.Take();
+    Settle();
+    ExpectFrame(gm_.Surface()->target(), c.question_frame, c.question);
+  }
+}
+
+TEST_F(LanguageMenuTest, TheContextMenuWithItsHint) {
+  struct Case {
+    uint32_t language;
+    const char* frame;
+    uint64_t golden;
+  } cases[] = {{2, "menu_context_hint_german", 0xaa2ed5c9ff283287ull}, {10, "menu_context_hint_finnish", 0x1903b9e30312d051ull}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.frame);
+    UseLanguage(c.language);
+    const uint32_t resize[2] = {4, 12};
+    MenuServer::RegisterWindow(resize, 210);
+    ASSERT_NE(Push(0), nullptr);
+    Settle();
+    ExpectFrame(gm_.Surface()->target(), c.frame, c.golden);
+  }
+}
+
 }  // namespace

@@ -282,6 +282,25 @@ TEST_F(PagesPopupTest, GoldenFrames) {
   ExpectFrame(gm_.Surface()->target(), "pages_popup_covered", 0x280bfed51ea77b37ull);
 }
 
+// In Russian: the mode's tab and page names from the Russian layout, and the
+// hint under the list on a page of several panes.
+TEST_F(PagesPopupTest, TheRussianPopupWithItsHint) {
+  auto use_language = [this](uint32_t language) {
+    gm_.SetLayoutSet(language);
+    for (const std::string& mail : mails_.Take()) {
+      if (mail == "0") gm_.Dispatch(Mail(kComponentGroupManager, kGroupManagerReloadLayout));
+    }
+  };
+  use_language(7);
+  Show(kSonar, kCustomGauges);
+  Open();
+  Settle();
+  ASSERT_EQ(Popup()->SeveralPanes(), 1);
+  ExpectFrame(gm_.Surface()->target(), "pages_popup_hint_russian", 0x9f4c33d76845a317ull);
+  gm_.CloseAllPopups();
+  use_language(0);
+}
+
 // The same start-up, for the resize mode's arrows on "Sonar With Custom
 // Gauges".
 using SplitResizeFrames = PagesPopupTest;
