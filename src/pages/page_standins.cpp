@@ -9,7 +9,3 @@ RefPtr<Window> MakeSoftwareUpdateStandIn(const PageArguments& a) {
 RefPtr<Window> MakeSystemInformationStandIn(const PageArguments& a) {
   return MakeRef<LabelledWindow>(a, "Internal System Information", true);
 }
-
-RefPtr<Window> MakeDataViewerStandIn(const PageArguments& a) {
-  return MakeRef<LabelledWindow>(a, "DataViewerPage", true);
-}

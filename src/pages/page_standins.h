@@ -1,9 +1,8 @@
 #pragma once
 // Pages of the setup and test area while their own classes are still to
 // come: labelled windows (ui/labelled_window.h) made by the page factory's
-// rows. {0, 2} the software update (a full-screen pane of the test groups),
-// {1, 7} "Internal System Information" and {1, 29} the Data Viewer (popups
-// that close on EXIT).
+// rows. {0, 2} the software update (a full-screen pane of the test groups)
+// and {1, 7} "Internal System Information" (a popup that closes on EXIT).
 
 #include "foundation/ref_ptr.h"
 #include "ui/page_factory.h"
@@ -12,4 +11,3 @@ class Window;
 
 RefPtr<Window> MakeSoftwareUpdateStandIn(const PageArguments& arguments);
 RefPtr<Window> MakeSystemInformationStandIn(const PageArguments& arguments);
-RefPtr<Window> MakeDataViewerStandIn(const PageArguments& arguments);

@@ -3,6 +3,7 @@
 #include "pages/devices/n2k_alarms_page.h"
 #include "pages/page_standins.h"
 #include "pages/contrast_test_page.h"
+#include "pages/data/data_viewer_page.h"
 #include "pages/test_sequencer.h"
 #include "sonar/adjust_zone_alarm_page.h"
 #include "sonar/chart_data_shown_page.h"
@@ -68,7 +69,7 @@ constexpr PageClassRow kSystemRows[] = {
     Single(1, 12),                 // language
     Single(1, 15, &MakeContrastTestPage),     // contrast test
     Single(1, 22),                 // overlay data shown
-    Single(1, 29, &MakeDataViewerStandIn),    // data viewer
+    Single(1, 29, &MakeDataViewerPage),       // data viewer
     Single(1, 42, nullptr, true),  // device configuration
     Range(1, 43, 45, nullptr, true),  // device status
     Single(1, 46),                 // bus configuration

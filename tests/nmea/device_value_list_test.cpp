@@ -117,6 +117,9 @@ TEST(DeviceValueList, LabelsClearReserveAndCopies) {
   EXPECT_EQ(copy.GetValue(23, 0).text, "Port Tank");
   copy = list;
   EXPECT_EQ(copy.GetValue(23, 0).value, 55.0);
+  copy.SetLabel(23, 0, String());
+  EXPECT_EQ(copy.GetValue(23, 0).text_set, 0) << "an empty label clears the label";
+  EXPECT_EQ(copy.GetValue(23, 0).text, "");
 
   list.Clear();
   EXPECT_EQ(list.Count(), 0);

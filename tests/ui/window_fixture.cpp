@@ -26,6 +26,10 @@ std::string Describe(const Mail& mail) {
       return text + " " + KeyText(push.group, push.id) + " #" + std::to_string(push.window_id.serial) + " opaque " +
              std::to_string(push.opaque) + " uses " + std::to_string(push.window.UseCount());
     }
+    case kGroupManagerSelectWindow: {
+      const auto& select = static_cast<const SelectWindowMail&>(mail);
+      return text + " at " + std::to_string(select.x) + "," + std::to_string(select.y);
+    }
     case kGroupManagerRequestRedraw:
       return text + " level " + std::to_string(static_cast<const RequestRedrawMail&>(mail).level);
     case kGroupManagerSendToWindow: {

@@ -6,7 +6,7 @@
 //
 // Mail texts: the id, then the payload, e.g. "1 {2, 7}", "2 {1, 1010}", "13",
 // "15 {1, 3} key 0 on 200", "23 #4 level 2", "11 level 2",
-// "4 {1, 3} #0 opaque 0 uses 1".
+// "4 {1, 3} #0 opaque 0 uses 1", "10 at 120,0".
 
 #include <cstdint>
 #include <string>

@@ -12,6 +12,9 @@
 // The page's "Popup" button opens the demo popup (mail 2); the popup takes
 // ENT and EXIT, printing each, and EXIT closes it.
 //
+// ui_demo --data-pages [folder] writes the data overlay pages instead
+// (ui_demo_data_pages.cpp).
+//
 // ui_demo --window [--pane ID] runs the firmware in the emulator window
 // instead and shows the demo page through GroupManager, over a blank pane or
 // the pane {0, ID} (ui_demo_window.cpp).
@@ -350,6 +353,7 @@ int main(int argc, char** argv) {
     RunWindowMode(argv[0], pane ? static_cast<uint32_t>(std::strtoul(argv[3], nullptr, 10)) : 0);
   }
   if (argc > 1 && std::string(argv[1]) == "--test-pages") return ShowTestPages(argc > 2 ? argv[2] : ".");
+  if (argc > 1 && std::string(argv[1]) == "--data-pages") return RunDataPages(argc > 2 ? argv[2] : ".");
   Demo demo;
   if (!StartDemo(demo, argc > 1 ? argv[1] : ".")) return 1;
   AddDemoPageRows();

@@ -3,6 +3,7 @@
 // page factory from rows this tool adds.
 
 #include <cstdint>
+#include <string>
 
 inline constexpr uint32_t kDemoKey[2] = {1, 900};
 inline constexpr uint32_t kDemoPopupKey[2] = {1, 901};
@@ -14,3 +15,7 @@ void AddDemoPageRows();
 // GroupManager over the pane {0, pane_id} (0: a blank pane, and the demo
 // popup is opened over the page), until the program is to end.
 [[noreturn]] void RunWindowMode(const char* program, uint32_t pane_id);
+
+// The data overlay pages as PNG files in `folder` (ui_demo_data_pages.cpp):
+// 0 when every frame was written.
+int RunDataPages(const std::string& folder);

@@ -102,8 +102,9 @@ void DeviceValueList::Remove(uint32_t data_id, uint8_t instance) {
 void DeviceValueList::SetLabel(uint32_t data_id, uint8_t instance, const String& label) {
   int32_t index = Find(data_id, instance);
   if (index < 0) return;
+  // An empty label clears the label, so the value is named by its item again.
   entries_[index].text = label;
-  entries_[index].text_set = 1;
+  entries_[index].text_set = label.Length() > 0 ? 1 : 0;
 }
 
 void DeviceValueList::Clear() {

@@ -41,7 +41,8 @@ class DeviceValueList {
   void Add(const DataValue& value);
   // Removes that entry; later entries move down one place.
   void Remove(uint32_t data_id, uint8_t instance);
-  // Gives the entry of that data id and instance a label.
+  // Gives the entry of that data id and instance a label; an empty label
+  // clears it (label-set 0).
   void SetLabel(uint32_t data_id, uint8_t instance, const String& label);
   void Clear();
   // Room for `capacity` entries (at most 255); never shrinks.
