@@ -276,10 +276,10 @@ TEST_F(PagesPopupTest, GoldenFrames) {
   Settle();
   ExpectFrame(gm_.Surface()->target(), "pages_popup_two_modes", 0x95830cc5eeb6e4dcull);
   // Another popup over it takes the keys: the popup is drawn as covered.
-  const uint32_t data_viewer[2] = {1, 29};
-  gm_.OpenPopup(data_viewer);
+  const uint32_t system_information[2] = {1, 7};
+  gm_.OpenPopup(system_information);
   Settle();
-  ExpectFrame(gm_.Surface()->target(), "pages_popup_covered", 0x280bfed51ea77b37ull);
+  ExpectFrame(gm_.Surface()->target(), "pages_popup_covered", 0x4ae71c81c4fe8e19ull);
 }
 
 // In Russian: the mode's tab and page names from the Russian layout, and the
