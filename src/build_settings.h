@@ -38,6 +38,9 @@ inline constexpr ProductRow kProductTable[] = {
 inline constexpr uint16_t kN2kManufacturerCode = 2000;
 // The unit's own product code among the maker's bus products.
 inline constexpr uint16_t kN2kProductCode = 9211;
+// The largest software image the unit takes over NMEA 2000 (half the heap's
+// arena); a larger announced image is refused.
+inline constexpr uint32_t kMaxBusImageBytes = 3u << 20;
 // The unit's own product byte (software transfers name it).
 inline constexpr uint8_t kProductByte = 0x2C;
 // Guard constants A and B of the set-serial-number message (the maker's

@@ -4,7 +4,9 @@
 # timer steps and the unit's own transport and fast-packet sends, all under
 # AddressSanitizer and UndefinedBehaviorSanitizer. Every completed message
 # goes on to the device manager (and its decoder), whose own tick runs
-# between frames. Not part of CI.
+# between frames. Some inputs also play an updater: a reprogramming command
+# for the unit's own product code, then blocks from that address, with
+# ticks and clock steps between them. Not part of CI.
 #
 #   tools/fuzz_n2k.sh [seconds, default 180] [work folder, default build/fuzz-n2k]
 set -euo pipefail
@@ -18,6 +20,8 @@ cat > "$work/project/n2k_fuzz.cpp" <<'EOF'
 #include <cstdint>
 #include <cstring>
 
+#include "build_settings.h"
+#include "kernel/clock.h"
 #include "kernel/mutex.h"
 #include "nmea/n2k/n2k_network.h"
 #include "nmea/n2k/n2k_node.h"
@@ -32,7 +36,8 @@ namespace {
 // device manager's own and the decoder's.
 constexpr uint32_t kPgns[] = {59392,  59904,  60160,  60416,  60928,  65240,  126208, 126464, 126996, 129029,
                               128267, 130817, 130835, 127489, 65285,  128275, 65292,  65293,  130828, 130834,
-                              130838, 130818, 128259, 127488, 127505, 127508, 130310, 129026, 130830, 130832};
+                              130838, 130818, 128259, 127488, 127505, 127508, 130310, 129026, 130830, 130832,
+                              130819, 130820};
 
 volatile uint32_t g_sink = 0;
 
@@ -50,6 +55,9 @@ void DeviceManagerTicks(int count) {
   MutexGuard guard(generator.TheMutex());
   for (; count > 0; --count) generator.Devices().OnTick();
 }
+
+ManualClock g_clock;
+uint8_t g_updater = 0x30;
 
 struct Reader {
   const uint8_t* data;
@@ -74,11 +82,45 @@ void QueueOwnSend(Reader& in, bool transport) {
   (void)result;
 }
 
+// The own proprietary word, as every own PGN starts.
+void PutOwnHead(uint8_t* out, uint16_t product) {
+  const uint16_t word = build_settings::kN2kManufacturerCode | 4u << 13;
+  out[0] = static_cast<uint8_t>(word);
+  out[1] = static_cast<uint8_t>(word >> 8);
+  out[2] = static_cast<uint8_t>(product);
+  out[3] = static_cast<uint8_t>(product >> 8);
+}
+
+// A reprogramming command for the unit: header, sum and length from the
+// input (the length mostly small, sometimes anything).
+void UpdaterCommand(Reader& in) {
+  uint8_t command[14];
+  g_updater = in.Byte();
+  PutOwnHead(command, build_settings::kN2kProductCode);
+  for (int i = 4; i < 14; ++i) command[i] = in.Byte();
+  if (in.Byte() & 1) {
+    command[11] = 0;
+    command[12] = 0;
+  }
+  Touch(130819, g_updater, 5, sizeof command, command);
+}
+
+// A block from the updater's address: mostly inside the first windows.
+void UpdaterBlock(Reader& in) {
+  uint8_t block[134];
+  PutOwnHead(block, build_settings::kN2kProductCode);
+  block[4] = in.Byte() & 0x7F;
+  block[5] = in.Byte() & 0x80 ? in.Byte() : 0;
+  std::memset(block + 6, in.Byte(), 128);
+  Touch(130818, g_updater, 5, static_cast<uint16_t>(in.Byte() & 1 ? 134 : in.Byte() % 134), block);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static CanTestPeer* peer = [] {
     auto* p = new CanTestPeer;
+    SetSystemClock(&g_clock);
     StartN2kNode(0, "fuzz");
     return p;
   }();
@@ -97,6 +139,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         break;
       case 3:
         DeviceManagerTicks(in.Byte() % 130);
+        break;
+      case 4:
+        UpdaterCommand(in);
+        break;
+      case 5:
+      case 6:
+        UpdaterBlock(in);
+        break;
+      case 7:
+        g_clock.Advance(uint32_t{in.Byte()} * 200);
         break;
       default: {
         CanFrame frame;

@@ -102,8 +102,6 @@ class DeviceManager : private SourceListListener {
   void ClearTransferActive() { transfer_active_ = 0; }
 
   // ---- Receiving an image for the unit (read by the Software Update page) ----
-  // Images above this are refused (half the heap's arena).
-  static constexpr uint32_t kMaxImageBytes = 3u << 20;
   // A transfer with no new block for this long has failed.
   static constexpr uint32_t kStallMs = 25000;
   static constexpr int32_t kWindowBlocks = 32;

@@ -86,7 +86,7 @@ void DeviceManager::OnReprogramCommand(uint8_t source, uint16_t length, const ui
   if (length < kCommandBytes || !HasOwnWord(length, data) || receiver_.receiving) return;
   if (U16At(data, 2) != build_settings::kN2kProductCode) return;
   const uint32_t image_length = U32At(data, 9);
-  if (image_length > kMaxImageBytes) {
+  if (image_length > build_settings::kMaxBusImageBytes) {
     DbgPrintf("N2K image of %" PRIu32 " bytes from %u refused: too large", image_length, source);
     return;
   }

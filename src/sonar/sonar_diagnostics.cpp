@@ -16,25 +16,25 @@ int WriteValue(const SonarDiagnosticLabel& row, const D& record, char* out, size
 }  // namespace
 
 const SonarDiagnosticLabel kSonarDiagnosticLabelTable[kSonarDiagnosticLabels] = {
-    {"BLen = ", Form::Integer, false, [](const D& d) { return double{d.pulse_a}; }},
-    {"RcvInt = ", Form::Integer, false, [](const D& d) { return double{d.pulse_b}; }},
-    {"CCor = ", Form::Integer, false, [](const D& d) { return double{d.history_depth}; }},
+    {"BLen = ", Form::Integer, false, [](const D& d) { return static_cast<double>(d.pulse_a); }},
+    {"RcvInt = ", Form::Integer, false, [](const D& d) { return static_cast<double>(d.pulse_b); }},
+    {"CCor = ", Form::Integer, false, [](const D& d) { return static_cast<double>(d.history_depth); }},
     {"ChartDisc = ", Form::Integer, false, [](const D& d) { return double(d.transmit_profile); }},
     {"NoiseDisc = ", Form::Integer, false, [](const D& d) { return double(d.noise_class); }},
-    {"ChartLine = ", Form::Integer, false, [](const D& d) { return double{d.gain_threshold}; }},
-    {"DigLine = ", Form::Integer, false, [](const D& d) { return double{d.regime_threshold}; }},
+    {"ChartLine = ", Form::Integer, false, [](const D& d) { return static_cast<double>(d.gain_threshold); }},
+    {"DigLine = ", Form::Integer, false, [](const D& d) { return static_cast<double>(d.regime_threshold); }},
     {"NoiseCount = ", Form::Integer, false, [](const D& d) { return double(d.regime_noise_level); }},
     {"CurrentNoiseCount = ", Form::Integer, false, [](const D& d) { return double(d.noise_count); }},
     {"NoiseAverage = ", Form::Integer, false, [](const D& d) { return double(d.noise_average); }},
-    {"RS = ", Form::Integer, false, [](const D& d) { return double{d.strength_percent}; }},
-    {"SB = ", Form::Integer, false, [](const D& d) { return double{d.offset0}; }},
-    {"POS = ", Form::Integer, false, [](const D& d) { return double{d.colour_count_threshold}; }},
+    {"RS = ", Form::Integer, false, [](const D& d) { return static_cast<double>(d.strength_percent); }},
+    {"SB = ", Form::Integer, false, [](const D& d) { return static_cast<double>(d.offset0); }},
+    {"POS = ", Form::Integer, false, [](const D& d) { return static_cast<double>(d.colour_count_threshold); }},
     {"TV = ", Form::Integer, true, [](const D& d) { return double(d.last_colour_count); }},
-    {"DigitalLL = ", Form::TwoDecimals, true, [](const D& d) { return double{d.range_end}; }},
-    {"LastValidDepth = ", Form::TwoDecimals, false, [](const D& d) { return double{d.regime_depth}; }},
-    {"OldSurfaceDepth = ", Form::TwoDecimals, false, [](const D& d) { return double{d.regime_top}; }},
-    {"MaxNoiseValue = ", Form::Integer, false, [](const D& d) { return double{d.noise_peak}; }},
-    {"NoiseWindowLength = ", Form::Integer, true, [](const D& d) { return double{d.range_step_value}; }},
+    {"DigitalLL = ", Form::TwoDecimals, true, [](const D& d) { return static_cast<double>(d.range_end); }},
+    {"LastValidDepth = ", Form::TwoDecimals, false, [](const D& d) { return static_cast<double>(d.regime_depth); }},
+    {"OldSurfaceDepth = ", Form::TwoDecimals, false, [](const D& d) { return static_cast<double>(d.regime_top); }},
+    {"MaxNoiseValue = ", Form::Integer, false, [](const D& d) { return static_cast<double>(d.noise_peak); }},
+    {"NoiseWindowLength = ", Form::Integer, true, [](const D& d) { return static_cast<double>(d.range_step_value); }},
 };
 
 size_t SonarDiagnosticLine(int32_t row, const SonarDiagnostics records[2], char* out, size_t size) {

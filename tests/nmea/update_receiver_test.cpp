@@ -290,19 +290,20 @@ TEST_F(UpdateReceiverTest, BlocksFromElsewhereOrOutsideTheWindowAreIgnored) {
     unit_.Tick(2);
     EXPECT_EQ(Devices().WindowBase(), 0) << c.what;
   }
-  // A duplicate overwrites its slot: a spoilt block 31, then the right one.
-  Bytes spoilt = Block(image, 31);
+  // A duplicate overwrites its slot: block 30 again, spoilt, then 31
+  // completes the window.
+  Bytes spoilt = Block(image, 30);
   spoilt[50] ^= 0xFF;
   unit_.Send(130818, kUpdater, spoilt);
   unit_.Tick(2);
+  EXPECT_EQ(Devices().WindowBase(), 0);
+  SendBlocks(image, 31, 31);
   EXPECT_EQ(TakeReplies(), (Replies{{0, 6}}));
   SendBlocks(image, 32, 62);
-  unit_.Send(130818, kUpdater, Block(image, 31));  // window 0 again: outside
-  unit_.Tick();
-  SendBlocks(image, 0, 0);
+  SendBlocks(image, 0, 0);  // window 0 again: outside
   EXPECT_EQ(Devices().WindowBase(), 32);
   EXPECT_EQ(TakeReplies(), Replies{});
-  // The spoilt block 31 was stored with window 0, so the sum fails.
+  // The spoilt copy of block 30 is what was stored, so the sum fails.
   SendBlocks(image, 63, 63);
   EXPECT_EQ(TakeReplies(), (Replies{{0, 1}}));
 
@@ -318,15 +319,15 @@ TEST_F(UpdateReceiverTest, HostileLengthsAreRefusedWithNoReplyAndTheBusStaysDeco
   unit_.Tick();
   EXPECT_TRUE(DepthDecoded(1000));
   const int32_t heap = Heap::BytesInUse();
-  for (uint32_t length : {0xFFFFFFFFu, DeviceManager::kMaxImageBytes + 1}) {
+  for (uint32_t length : {0xFFFFFFFFu, build_settings::kMaxBusImageBytes + 1}) {
     SendCommand(Command(length, 0));
     EXPECT_EQ(TakeReplies(), Replies{}) << length;
     EXPECT_EQ(Heap::BytesInUse(), heap) << length;
     EXPECT_TRUE(DepthDecoded(1234)) << length;
   }
-  SendCommand(Command(DeviceManager::kMaxImageBytes, 0));
+  SendCommand(Command(build_settings::kMaxBusImageBytes, 0));
   EXPECT_EQ(TakeReplies(), (Replies{{0, 6}}));
-  EXPECT_EQ(Devices().ImageBufferBytes(), DeviceManager::kMaxImageBytes + 4096);
+  EXPECT_EQ(Devices().ImageBufferBytes(), build_settings::kMaxBusImageBytes + 4096);
 }
 
 TEST_F(UpdateReceiverTest, ATransferWithNoNewBlockFor25SecondsFailsAndTheBusIsDecodedAgain) {
