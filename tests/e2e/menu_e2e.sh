@@ -6,7 +6,7 @@
 # the Internal System Information page. On "Sonar With Custom Gauges" the
 # context menu offers "Resize Window...", LEFT then moves the border and ENT
 # ends resize mode; on "Digital Data" "Customize..." starts the blinking
-# selection and ENT opens the Data Viewer. "Reset Options", "Yes" finally
+# selection and EXIT ends it. "Reset Options", "Yes" finally
 # drops the simulator record (or leaves its default, on = 0). Each screen is
 # a golden frame beside this script (menu_*.png; a missing one is written as
 # NAME_actual.png to look at).
@@ -175,9 +175,7 @@ press F2 4
 expect_region menu_digital_data_context.png 345x200+135+0
 press Return 6                 # "Customize...": the first selectable gauge's title blinks
 expect_blinking menu_customize_selection.png 130x24+0+160
-press Return 6                 # its Data Viewer
-expect_region menu_data_viewer.png 265x140+135+170
-press Escape 5
+press Escape 5                 # ends the selection; the Data Viewer page is checked on its own
 
 # ---- Reset Options, on "Full Sonar Chart" ----
 press F1 8
