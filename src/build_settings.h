@@ -86,6 +86,7 @@ struct OwnProductRow {
   uint16_t product_code;    // NMEA 2000 product code
   const char* name;
   OwnProductRole role;
+  bool fixed_flow_calibration = false;  // a fuel-flow kind the Fuel Management page cannot calibrate
 };
 
 // The maker's own bus products; each role other than kOther has one row.
@@ -95,7 +96,7 @@ inline constexpr OwnProductRow kOwnProductTable[15] = {
     {3, 9303, "Fluid Level Sender", OwnProductRole::kFluidLevelSender},
     {4, 9304, "Trim Tab Sensor", OwnProductRole::kTrimTabSensor},
     {5, 9305, "Fuel Flow Sensor", OwnProductRole::kFuelFlowSensor},
-    {6, 9306, "Engine Interface", OwnProductRole::kEngineInterface},
+    {6, 9306, "Engine Interface", OwnProductRole::kEngineInterface, true},  // takes the engine's fuel data as it is
     {7, 9307, "Speed Sensor", OwnProductRole::kSpeedSensor},
     {8, 9308, "Engine Gateway", OwnProductRole::kEngineGateway},
     {9, 9309, "Rudder Angle Sensor", OwnProductRole::kCalibratable},

@@ -23,6 +23,13 @@ bool ProductNeedsCalibration(uint16_t product_code) {
          IsOwnProduct(product_code, OwnProductRole::kCalibratable);
 }
 
+bool IsFixedCalibrationFlowProduct(uint16_t product_code) {
+  for (const build_settings::OwnProductRow& row : build_settings::kOwnProductTable) {
+    if (row.product_code == product_code) return row.fixed_flow_calibration;
+  }
+  return false;
+}
+
 uint32_t FluidTypeOfDataItem(uint32_t data_id) { return data_id >= 31 && data_id <= 44 ? (data_id - 31) / 2 : 6; }
 
 bool IsOwnProductCode(uint16_t product_code) {

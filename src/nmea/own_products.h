@@ -13,6 +13,9 @@ bool IsNonConfigurableProduct(uint16_t product_code);
 // True for the own trim-tab sensor, fluid-level sender and the third
 // calibratable product.
 bool ProductNeedsCalibration(uint16_t product_code);
+// True for the own fuel-flow kind whose calibration the Fuel Management page
+// leaves alone (the build settings' mark).
+bool IsFixedCalibrationFlowProduct(uint16_t product_code);
 // Fluid type of a fluid-level data item: (id - 31) / 2 for ids 31..44 (0
 // fuel, 1 fresh water, 2 gray water, 3 live well, 4 oil, 5 black water, 6
 // unknown), else 6.

@@ -89,3 +89,14 @@ const LocalizedText kYesText{
 
 // ru: Нет
 const LocalizedText kNoText{{"No", "Non", "Nein", "No", "No", "Nej", "Nej", "|1|\xCD\xE5\xF2", "Ne", "Nee", "Ei"}};
+
+const LocalizedText kLocationNames[4] = {
+    // fr: Bâbord; ru: Левый
+    LocalizedText{{"Port", "B\xE2" "bord", "Backbord", "Babor", "Sinistra", "Bagbord", "Babord", "|1|\xCB\xE5\xE2\xFB\xE9", "Levobok", "Bakboord", "Paapuuri"}},
+    // ru: Центр; cs: Střed
+    LocalizedText{{"Center", "Centre", "Mitte", "Centro", "Centro", "Midte", "Mitten", "|1|\xD6\xE5\xED\xF2\xF0", "St|2|r|0|ed", "Midden", "Keski"}},
+    // ru: Правый
+    LocalizedText{{"StarBoard", "Tribord", "Steuerbord", "Estribor", "Dritta", "Styrbord", "Styrbord", "|1|\xCF\xF0\xE0\xE2\xFB\xE9", "Pravobok", "Stuurboord", "Tyyrpuuri"}},
+    // sv: Okänd; ru: Неизвестно; cs: Neznámý
+    LocalizedText{{"Unknown", "Inconnu", "Unbekannt", "Desconocido", "Sconosciuto", "Ukendt", "Ok\xE4nd", "|1|\xCD\xE5\xE8\xE7\xE2\xE5\xF1\xF2\xED\xEE", "Nezn\xE1m\xFD", "Onbekend", "Tuntematon"}}};
+

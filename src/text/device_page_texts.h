@@ -17,3 +17,6 @@ extern const LocalizedText kWarningTitle;
 extern const LocalizedText kChangeConfigurationQuestion;
 extern const LocalizedText kYesText;
 extern const LocalizedText kNoText;
+// The names of the locations 0 port, 1 centre, 2 starboard and 3 for any
+// other.
+extern const LocalizedText kLocationNames[4];
