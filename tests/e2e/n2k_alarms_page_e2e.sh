@@ -25,24 +25,8 @@ cd "$work"
 ln -s "$program" SF420  # a layout A model with NMEA 2000: the screen at (118, 112)
 printf '[CAN]\nDevice=replay:fluid.log\nRecord=unit.log\n' > SF420.ini
 
-start_xvfb
-launch() {
-  rm -f unit.log
-  SDL_AUDIODRIVER=dummy ./SF420 > out.log 2>&1 &
-  app=$!
-  find_window "SF420 Emulator"
-}
-# A slow first map on a loaded machine gets one more try.
-if ! launch; then
-  kill -9 $app 2> /dev/null
-  wait $app 2> /dev/null
-  launch || { echo "FAIL: no window"; cat out.log; exit 1; }
-fi
-for _ in $(seq 600); do grep -q "^run Idle" out.log && break; sleep 0.05; done
+start_in_window SF420
 sleep 0.5
-eval "$(xdotool getwindowgeometry --shell "$window")"
-screen_x=$((X + 118))
-screen_y=$((Y + 112))
 
 # Both senders' alarm reports have come (the fresh-water sender's first one
 # 13.5 s into the log), after their claims at 10 s and 12 s.

@@ -47,20 +47,7 @@ use_log() { printf '[CAN]\nDevice=replay:%s.log\nRecord=unit.log\n' "$1" > SF420
 
 # ---- updater, under Xvfb ----
 use_log updater
-start_xvfb
-launch() {
-  SDL_AUDIODRIVER=dummy ./SF420 > out.log 2>&1 &
-  app=$!
-  find_window "SF420 Emulator"
-}
-if ! launch; then
-  kill -9 $app 2> /dev/null
-  wait $app 2> /dev/null
-  launch || { echo "FAIL: no window"; cat out.log; exit 1; }
-fi
-eval "$(xdotool getwindowgeometry --shell "$window")"
-screen_x=$((X + 118))
-screen_y=$((Y + 112))
+start_in_window SF420
 for _ in $(seq 400); do unit_replies 2> /dev/null | grep -qx "0 8" && break; sleep 0.1; done
 expect_screen flash_programming_screen.png
 sleep 5

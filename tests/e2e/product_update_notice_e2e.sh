@@ -22,22 +22,7 @@ cd "$work"
 ln -s "$program" SF420
 printf '[CAN]\nDevice=replay:bus.log\nRecord=unit.log\n' > SF420.ini
 
-start_xvfb
-launch() {
-  rm -f unit.log
-  SDL_AUDIODRIVER=dummy ./SF420 > out.log 2>&1 &
-  app=$!
-  find_window "SF420 Emulator"
-}
-if ! launch; then
-  kill -9 $app 2> /dev/null
-  wait $app 2> /dev/null
-  launch || { echo "FAIL: no window"; cat out.log; exit 1; }
-fi
-for _ in $(seq 600); do grep -q "^run Idle" out.log && break; sleep 0.05; done
-eval "$(xdotool getwindowgeometry --shell "$window")"
-screen_x=$((X + 118))
-screen_y=$((Y + 112))
+start_in_window SF420
 
 # The popup's rectangle over the chart.
 crop="274x128+103+176"

@@ -165,3 +165,27 @@ end_unit() {
   wait_for_exit
   [ "$code" = 0 ] || { echo "FAIL: exit code $code"; exit 1; }
 }
+
+# Starts Xvfb and the unit (the model link $1 in $work) in its window, with
+# its output in $work/out.log and any $work/unit.log of an earlier run
+# removed; a slow first map on a loaded machine gets one more try. Waits up
+# to 30 s until its tasks run and sets `app`, `window` and the place of the
+# unit's screen (`screen_x`, `screen_y`; layout A bezels have it at (118,
+# 112) of the window).
+start_in_window() {
+  start_xvfb
+  for _ in 1 2; do
+    rm -f "$work/unit.log"
+    (cd "$work" && SDL_AUDIODRIVER=dummy exec "./$1") > "$work/out.log" 2>&1 &
+    app=$!
+    find_window "$1 Emulator" && break
+    kill -9 "$app" 2> /dev/null
+    wait "$app" 2> /dev/null
+    app=""
+  done
+  [ -n "$app" ] || { echo "FAIL: no window"; cat "$work/out.log"; exit 1; }
+  for _ in $(seq 600); do grep -q "^run Idle" "$work/out.log" && break; sleep 0.05; done
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  screen_x=$((X + 118))
+  screen_y=$((Y + 112))
+}
