@@ -180,10 +180,10 @@ TEST(ChartLabelFonts, DescriptorsAsListedWithTheirGlyphTables) {
     uint32_t extra;
   };
   const Row rows[] = {
-      {kChartLabel03x05, "Navionics03x05", 4, 6, 25, 4, 0, 255, 6},
-      {kChartLabel10x18, "Navionics10x18", 10, 18, 145, 8, 0, 127, 4},
-      {kChartLabel12x21, "Navionics12x21", 12, 21, 169, 8, 32, 127, 7},
-      {kChartLabel36x45, "Navionics36x45", 36, 45, 901, 20, 32, 127, 13},
+      {kChartLabel03x05, "ChartLabel03x05", 4, 6, 25, 4, 0, 255, 6},
+      {kChartLabel10x18, "ChartLabel10x18", 10, 18, 145, 8, 0, 127, 4},
+      {kChartLabel12x21, "ChartLabel12x21", 12, 21, 169, 8, 32, 127, 7},
+      {kChartLabel36x45, "ChartLabel36x45", 36, 45, 901, 20, 32, 127, 13},
   };
   for (const Row& r : rows) {
     ChartLabelFontDescriptor d;

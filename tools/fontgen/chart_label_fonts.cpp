@@ -95,7 +95,7 @@ bool WriteChartLabelFonts(Rasteriser& rasteriser, const HandGlyphs& hand, const 
   int n = 0;
   for (const ChartLabelParams& params : ChartLabelFonts()) {
     std::vector<uint8_t> packed = PackZeroRuns(Table(rasteriser, hand, params));
-    std::string name = "k" + std::string(params.name);
+    std::string name = "kGlyphs" + std::string(params.name);
     text += "\n// " + std::string(params.name) + "\nconst unsigned char " + name + "[] =\n" +
             CppStringLiteral(packed, "    ") + ";\n";
     table += "    {" + name + ", sizeof " + name + " - 1},\n";

@@ -128,12 +128,12 @@ std::vector<FontParams> BitmapFonts() {
 
 std::vector<ChartLabelParams> ChartLabelFonts() {
   return {
-      {"Navionics03x05", 4, 6, 4, 0, 255, 6},     {"Navionics06x09", 6, 9, 4, 0, 255, 2},
-      {"Navionics06x11", 6, 11, 4, 0, 255, 2},    {"Navionics07x13", 7, 13, 4, 0, 255, 3},
-      {"Navionics09x15", 9, 15, 8, 0, 255, 3},    {"Navionics10x18", 10, 18, 8, 0, 127, 4},
-      {"Navionics11x18", 11, 18, 8, 0, 255, 4},   {"Navionics12x21", 12, 21, 8, 32, 127, 7},
-      {"Navionics18x31", 18, 31, 12, 0, 255, 7},  {"Navionics19x25", 19, 25, 12, 32, 127, 5},
-      {"Navionics25x38", 25, 38, 16, 0, 255, 8},  {"Navionics36x45", 36, 45, 20, 32, 127, 13},
+      {"ChartLabel03x05", 4, 6, 4, 0, 255, 6},     {"ChartLabel06x09", 6, 9, 4, 0, 255, 2},
+      {"ChartLabel06x11", 6, 11, 4, 0, 255, 2},    {"ChartLabel07x13", 7, 13, 4, 0, 255, 3},
+      {"ChartLabel09x15", 9, 15, 8, 0, 255, 3},    {"ChartLabel10x18", 10, 18, 8, 0, 127, 4},
+      {"ChartLabel11x18", 11, 18, 8, 0, 255, 4},   {"ChartLabel12x21", 12, 21, 8, 32, 127, 7},
+      {"ChartLabel18x31", 18, 31, 12, 0, 255, 7},  {"ChartLabel19x25", 19, 25, 12, 32, 127, 5},
+      {"ChartLabel25x38", 25, 38, 16, 0, 255, 8},  {"ChartLabel36x45", 36, 45, 20, 32, 127, 13},
   };
 }
 

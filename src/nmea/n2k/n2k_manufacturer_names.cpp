@@ -11,36 +11,37 @@ struct Manufacturer {
   uint16_t code;
 };
 
-// Searched in order, the first match wins: 1862 has two rows and names the
-// first. The own row stands in its alphabetical place.
+// Searched in order, the first match wins (1862 has two rows). Outside
+// makers are shown by their registered code only; the own row keeps its
+// place among them.
 constexpr Manufacturer kManufacturers[] = {
-    {"Airmar", 135},
-    {"Blue Water Data", 148},
-    {"Bombardier", 163},
-    {"C*Pac Systems", 165},
-    {"Furuno USA", 1855},
+    {"Manufacturer 135", 135},
+    {"Manufacturer 148", 148},
+    {"Manufacturer 163", 163},
+    {"Manufacturer 165", 165},
+    {"Manufacturer 1855", 1855},
     {"Halvorex Electronics", build_settings::kN2kManufacturerCode},
-    {"Japan Radio Co.", 1853},
-    {"Kvaser", 1859},
-    {"Litton", 1858},
-    {"Maretron", 137},
-    {"Mercury Marine", 144},
-    {"MMP", 1860},
-    {"Nautibus Electronics", 147},
-    {"Navionics", 1852},
-    {"NorthStar Technologies", 1854},
-    {"OffShore Systems UK", 161},
-    {"Raymarine", 1851},
-    {"Sanshin / Yamaha", 1862},
-    {"Simrad", 1857},
-    {"Teleflex", 1850},
+    {"Manufacturer 1853", 1853},
+    {"Manufacturer 1859", 1859},
+    {"Manufacturer 1858", 1858},
+    {"Manufacturer 137", 137},
+    {"Manufacturer 144", 144},
+    {"Manufacturer 1860", 1860},
+    {"Manufacturer 147", 147},
+    {"Manufacturer 1852", 1852},
+    {"Manufacturer 1854", 1854},
+    {"Manufacturer 161", 161},
+    {"Manufacturer 1851", 1851},
+    {"Manufacturer 1862", 1862},
+    {"Manufacturer 1857", 1857},
+    {"Manufacturer 1850", 1850},
     {"Manufacturer 1863", 1863},
-    {"Trimble", 1856},
-    {"Vector Cantech", 1861},
-    {"Westerbeke Corp.", 154},
-    {"Xantrex Technology", 168},
-    {"Yamaha Marine", 1862},
-    {"Yanmar Diesel", 172},
+    {"Manufacturer 1856", 1856},
+    {"Manufacturer 1861", 1861},
+    {"Manufacturer 154", 154},
+    {"Manufacturer 168", 168},
+    {"Manufacturer 1862", 1862},
+    {"Manufacturer 172", 172},
 };
 
 static_assert(std::size(kManufacturers) == 27);
