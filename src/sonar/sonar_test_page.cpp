@@ -16,6 +16,7 @@
 #include "services/live_data.h"
 #include "services/product_identity.h"
 #include "sonar/sonar.h"
+#include "text/dialog_texts.h"
 #include "text/sonar_service_texts.h"
 #include "ui/message_box.h"
 #include "widgets/step_slider.h"
@@ -341,7 +342,7 @@ void SonarTestPage::EvaluateVerdict() {
   }
   const int lang = static_cast<int>(language);
   const String none;
-  MakeDialog<MessageBox>(RefPtr<Window>(this), kSonarErrorTitle.Text(lang),
+  MakeDialog<MessageBox>(RefPtr<Window>(this), kErrorTitle.Text(lang),
                          SonarTestErrorText(*failure, measured_, sensors_, lang), kImageErrorIcon, 0, 1, 0, none, none,
                          none, none, 0);
 }
@@ -422,7 +423,7 @@ void SonarTestPage::Calibrate() {
     if (raw_readings_[0] == -1) {
       const int lang = static_cast<int>(language);
       const String none;
-      MakeDialog<MessageBox>(RefPtr<Window>(this), kSonarErrorTitle.Text(lang), kCalibrateFirstPointFirst.Text(lang),
+      MakeDialog<MessageBox>(RefPtr<Window>(this), kErrorTitle.Text(lang), kCalibrateFirstPointFirst.Text(lang),
                              kImageErrorIcon, 0, 1, 0, none, none, none, none, 0);
     }
   }

@@ -308,21 +308,6 @@ const LocalizedText kTemp2Caption = {{
     "L\xE4mp\xF6tila 2",
 }};
 
-const LocalizedText kSonarErrorTitle = {{
-    "Error",
-    "Erreur",
-    "Fehler",
-    "Error",
-    "Errore",
-    "Fejl",
-    "Fel",
-    // Ошибка
-    "|1|\xCE\xF8\xE8\xE1\xEA\xE0",
-    "Chyba",
-    "Fout",
-    "Virhe",
-}};
-
 const LocalizedText kTemp12OutOfSpec = {{
     "Temp 1 & 2 out of spec",
     // Temp. 1 et 2 hors tolérance

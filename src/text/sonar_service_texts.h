@@ -36,7 +36,6 @@ extern const LocalizedText kDuty50Caption;
 extern const LocalizedText kWaterTemperatureCaption;
 extern const LocalizedText kWaterSpeedCaption;
 extern const LocalizedText kTemp2Caption;
-extern const LocalizedText kSonarErrorTitle;
 // The failure line of the digital check's error box.
 extern const LocalizedText kTemp12OutOfSpec;
 extern const LocalizedText kTemp1OutOfSpec;
