@@ -65,6 +65,9 @@ inline constexpr uint32_t kPagesPopupHiddenKeys[3] = {10, 9, 9};
 // The three presses (ZOUT 9, WPT 11, ZIN 10) on the Sonar Alarms page that
 // open "Sonar Debug" in its place. Never logged.
 inline constexpr uint32_t kSonarAlarmsHiddenKeys[3] = {9, 11, 10};
+// The six presses (ZIN 10, ZOUT 9) on the Device Configuration page that show
+// its serial-number controls. Never logged.
+inline constexpr uint32_t kDeviceSerialModeKeys[6] = {10, 10, 9, 10, 9, 9};
 
 // What one of the maker's own bus products is to the unit. The decoder gives
 // a device that sends a role's data the product code of that role's row.
