@@ -30,7 +30,7 @@ Sonar& Sonar::Instance() {
 }
 
 Sonar::Sonar()
-    : construction_ms_(SystemClock().NowMs()), tick_mail_(MakeRef<Mail>(kComponentSonar, kSonarTickStep)) {
+    : tick_mail_(MakeRef<Mail>(kComponentSonar, kSonarTickStep)), construction_ms_(SystemClock().NowMs()) {
   for (FishDetector& detector : fish_detectors_) detector.SetAlarmRaiser(&Alarms::Raise);
 }
 

@@ -11,16 +11,16 @@
 const LocalizedText kFuelManagementTitle{{"Fuel Management", "Gestion du Carburant", "Kraftstoffverwaltung", "Gesti\xF3n de Combustible", "Gestione Carburante", "Br\xE6ndstofstyring", "Br\xE4nslehantering", "|1|\xD3\xEF\xF0\xE0\xE2\xEB\xE5\xED\xE8\xE5 \xF2\xEE\xEF\xEB\xE8\xE2\xEE\xEC", "Spr\xE1va paliva", "Brandstofbeheer", "Polttoaineen hallinta"}};
 
 // fr: Carburant et Réservoir; es: Combustible y Depósito; da: Brændstof og tank; sv: Bränsle och tank; ru: Топливо и бак; cs: Palivo a nádrž
-const LocalizedText kFuelAndTankText{{"Fuel and Tank Management", "Carburant et R\xE9servoir", "Kraftstoff und Tank", "Combustible y Dep\xF3sito", "Carburante e Serbatoio", "Br\xE6ndstof og tank", "Br\xE4nsle och tank", "|1|\xD2\xEE\xEF\xEB\xE8\xE2\xEE \xE8 \xE1\xE0\xEA", "Palivo a n\xE1dr|2|z|0|", "Brandstof en tank", "Polttoaine ja tankki"}};
+const LocalizedText kFuelAndTankText{{"Fuel and Tank Management", "Carburant et R\xE9servoir", "Kraftstoff und Tank", "Combustible y Dep\xF3sito", "Carburante e Serbatoio", "Br\xE6ndstof og tank", "Br\xE4nsle och tank", "|1|\xD2\xEE\xEF\xEB\xE8\xE2\xEE \xE8 \xE1\xE0\xEA", "Palivo a n\xE1" "dr|2|z|0|", "Brandstof en tank", "Polttoaine ja tankki"}};
 
 // fr: Réservoir; es: Depósito; da: Vælg tank; sv: Välj tank; ru: Выбор бака; cs: Výběr nádrže
-const LocalizedText kTankSelectText{{"Tank Select", "R\xE9servoir", "Tankauswahl", "Dep\xF3sito", "Serbatoio", "V\xE6lg tank", "V\xE4lj tank", "|1|\xC2\xFB\xE1\xEE\xF0 \xE1\xE0\xEA\xE0", "V\xFDb|2|e|0|r n\xE1dr|2|z|0|e", "Tankkeuze", "Tankin valinta"}};
+const LocalizedText kTankSelectText{{"Tank Select", "R\xE9servoir", "Tankauswahl", "Dep\xF3sito", "Serbatoio", "V\xE6lg tank", "V\xE4lj tank", "|1|\xC2\xFB\xE1\xEE\xF0 \xE1\xE0\xEA\xE0", "V\xFD" "b|2|e|0|r n\xE1" "dr|2|z|0|e", "Tankkeuze", "Tankin valinta"}};
 
 // fr: Carburant ajouté; de: Nachgefüllt; es: Combustible añadido; da: Påfyldt; sv: Påfyllt; ru: Добавлено; cs: Doplněno; fi: Lisätty
 const LocalizedText kFuelAddedText{{"Fuel Added", "Carburant ajout\xE9", "Nachgef\xFCllt", "Combustible a\xF1" "adido", "Carburante aggiunto", "P\xE5" "fyldt", "P\xE5" "fyllt", "|1|\xC4\xEE\xE1\xE0\xE2\xEB\xE5\xED\xEE", "Dopln|2|e|0|no", "Bijgevuld", "Lis\xE4tty"}};
 
 // fr: Capacité réservoir :; es: Capacidad depósito:; it: Capacità serbatoio:; ru: Объём бака:; cs: Objem nádrže:
-const LocalizedText kTankCapacityText{{"Tank Capacity:", "Capacit\xE9 r\xE9servoir :", "Tankinhalt:", "Capacidad dep\xF3sito:", "Capacit\xE0 serbatoio:", "Tankkapacitet:", "Tankvolym:", "|1|\xCE\xE1\xFA\xB8\xEC \xE1\xE0\xEA\xE0:", "Objem n\xE1dr|2|z|0|e:", "Tankinhoud:", "Tankin tilavuus:"}};
+const LocalizedText kTankCapacityText{{"Tank Capacity:", "Capacit\xE9 r\xE9servoir :", "Tankinhalt:", "Capacidad dep\xF3sito:", "Capacit\xE0 serbatoio:", "Tankkapacitet:", "Tankvolym:", "|1|\xCE\xE1\xFA\xB8\xEC \xE1\xE0\xEA\xE0:", "Objem n\xE1" "dr|2|z|0|e:", "Tankinhoud:", "Tankin tilavuus:"}};
 
 // fr: Constante d'étalonnage :; es: Constante de calibración:; ru: Калибровочная константа:; cs: Kalibrační konstanta:
 const LocalizedText kCalibrationConstantText{{"Calibration Constant:", "Constante d'\xE9talonnage :", "Kalibrierkonstante:", "Constante de calibraci\xF3n:", "Costante di taratura:", "Kalibreringskonstant:", "Kalibreringskonstant:", "|1|\xCA\xE0\xEB\xE8\xE1\xF0\xEE\xE2\xEE\xF7\xED\xE0\xFF \xEA\xEE\xED\xF1\xF2\xE0\xED\xF2\xE0:", "Kalibra|2|c|0|n\xED konstanta:", "Kalibratieconstante:", "Kalibrointivakio:"}};
@@ -29,7 +29,7 @@ const LocalizedText kCalibrationConstantText{{"Calibration Constant:", "Constant
 const LocalizedText kAddFuelText{{"Add Fuel", "Ajouter du carburant", "Kraftstoff nachf\xFCllen", "A\xF1" "adir combustible", "Aggiungi carburante", "Tilf\xF8j br\xE6ndstof", "Fyll p\xE5 br\xE4nsle", "|1|\xC4\xEE\xE1\xE0\xE2\xE8\xF2\xFC \xF2\xEE\xEF\xEB\xE8\xE2\xEE", "Doplnit palivo", "Brandstof bijvullen", "Lis\xE4\xE4 polttoainetta"}};
 
 // fr: Remplir le réservoir; de: Tank füllen; es: Llenar depósito; ru: Заполнить бак; cs: Naplnit nádrž; fi: Täytä tankki
-const LocalizedText kFillTankText{{"Fill Tank", "Remplir le r\xE9servoir", "Tank f\xFCllen", "Llenar dep\xF3sito", "Riempi serbatoio", "Fyld tank", "Fyll tanken", "|1|\xC7\xE0\xEF\xEE\xEB\xED\xE8\xF2\xFC \xE1\xE0\xEA", "Naplnit n\xE1dr|2|z|0|", "Tank vullen", "T\xE4yt\xE4 tankki"}};
+const LocalizedText kFillTankText{{"Fill Tank", "Remplir le r\xE9servoir", "Tank f\xFCllen", "Llenar dep\xF3sito", "Riempi serbatoio", "Fyld tank", "Fyll tanken", "|1|\xC7\xE0\xEF\xEE\xEB\xED\xE8\xF2\xFC \xE1\xE0\xEA", "Naplnit n\xE1" "dr|2|z|0|", "Tank vullen", "T\xE4yt\xE4 tankki"}};
 
 // fr: Réinit. étalonnage; de: Kalibrierung zurücksetzen; es: Reiniciar calibración; sv: Återställ kalibrering; ru: Сбросить калибровку; cs: Zrušit kalibraci
 const LocalizedText kResetCalibrationText{{"Reset Calibration", "R\xE9init. \xE9talonnage", "Kalibrierung zur\xFC" "cksetzen", "Reiniciar calibraci\xF3n", "Azzera taratura", "Nulstil kalibrering", "\xC5terst\xE4ll kalibrering", "|1|\xD1\xE1\xF0\xEE\xF1\xE8\xF2\xFC \xEA\xE0\xEB\xE8\xE1\xF0\xEE\xE2\xEA\xF3", "Zru|2|s|0|it kalibraci", "Kalibratie wissen", "Nollaa kalibrointi"}};

@@ -307,7 +307,7 @@ void DrawOverlayDigital(OverlayBox* box, OverlayContext* context) {
   port.SetClipRect(&clip);
 
   const GaugeTextSet& texts = box->texts;
-  const uint32_t outline = context->outlined ? kTextHalo : 0;
+  const uint32_t outline = context->outlined ? static_cast<uint32_t>(kTextHalo) : 0u;
   int32_t x = area.x1;
   int32_t y = area.y2;
   uint32_t flags = kTextBottomEnd | outline;
