@@ -1,5 +1,6 @@
 #include "ui/page_factory.h"
 
+#include "pages/devices/bus_configuration_page.h"
 #include "pages/devices/fuel_management_page.h"
 #include "pages/devices/n2k_alarms_page.h"
 #include "pages/page_standins.h"
@@ -73,7 +74,7 @@ constexpr PageClassRow kSystemRows[] = {
     Single(1, 29, &MakeDataViewerPage),       // data viewer
     Single(1, 42, nullptr, true),  // device configuration
     Range(1, 43, 45, nullptr, true),  // device status
-    Single(1, 46),                 // bus configuration
+    Single(1, 46, &MakeBusConfigurationPage),  // bus configuration
     Single(1, 47, &MakeFuelManagementPage),  // fuel management
     Single(1, 48, nullptr, true),  // device calibration
     Single(1, 49, &MakeN2kAlarmsPage),  // NMEA 2000 alarms
