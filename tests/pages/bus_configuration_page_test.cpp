@@ -532,14 +532,18 @@ TEST_F(BusConfigurationPageTest, OpensAsAPopupAboveAParent) {
 
 // Frames of the page: with its controls (code 3, litres) in English and in
 // Russian; three own devices as the page first opens with them (code 6,
-// gallons); without controls; the refusal box.
+// gallons; the end-to-end test's bus_configuration_page.png to the pixel);
+// without controls; the refusal box.
 class BusConfigurationPageFrames : public BusConfigurationPageTest {
  protected:
-  // The devices of the end-to-end test's log, in the order they claim.
+  // The devices of the end-to-end test's log, in the order they claim; the
+  // fluid-level sender's first level names its fluid, fuel.
   void ThreeDevices() {
     JoinOwn(0x10, OwnProductRole::kGpsReceiver);
     JoinOwn(0x23, OwnProductRole::kFluidLevelSender);
     JoinOwn(0x40, OwnProductRole::kFuelFlowSensor);
+    unit_.Send(127505, 0x23, Wire().U8(0x00).I16(12000).U32(2000).U8(0xFF).Bytes());
+    unit_.Tick();
   }
   void TwoTanks() {
     ThreeDevices();
@@ -547,8 +551,9 @@ class BusConfigurationPageFrames : public BusConfigurationPageTest {
     Fuel().StoreTankCapacity(0, 100.0f);
     Fuel().StoreTankCapacity(2, 50.0f);
   }
+  // Drawn as the active page, as the end-to-end test sees it.
   void ExpectPage(const char* name, uint64_t golden) {
-    page_->Draw();
+    page_->HandleEvent(kEventDrawActive, 0, 0);
     graphics_test::ExpectFrame(bench_.canvas.surface->target(), name, golden);
   }
 };
@@ -557,27 +562,27 @@ TEST_F(BusConfigurationPageFrames, WithControlsInLitres) {
   UseVolumeUnit(kLitres);
   TwoTanks();
   Open();
-  ExpectPage("bus_configuration_litres", 0xaf2a992c18909ae5ull);
+  ExpectPage("bus_configuration_litres", 0xa08f96b8a00d60d2ull);
 }
 
 TEST_F(BusConfigurationPageFrames, WithControlsInLitresInRussian) {
   UseVolumeUnit(kLitres);
   TwoTanks();
   Open(7);
-  ExpectPage("bus_configuration_litres_russian", 0xaa6275cdcaa3daa5ull);
+  ExpectPage("bus_configuration_litres_russian", 0xd53bb80251168edeull);
 }
 
 TEST_F(BusConfigurationPageFrames, ThreeOwnDevicesUnconfigured) {
   ThreeDevices();
   Open();
-  ExpectPage("bus_configuration_unconfigured", 0x54e2a0016d8714f4ull);
+  ExpectPage("bus_configuration_unconfigured", 0x2cfe43f3ea66da7cull);
 }
 
 TEST_F(BusConfigurationPageFrames, WithoutControls) {
   Join(0x30, 0x00100030, 1402, "GNSS Antenna");
   Join(0x31, 0x00100031, 1403, "Depth Transducer");
   Open();
-  ExpectPage("bus_configuration_no_controls", 0xb4f94155e1e1c2ccull);
+  ExpectPage("bus_configuration_no_controls", 0x634d480fe252a454ull);
 }
 
 TEST_F(BusConfigurationPageFrames, TheRefusal) {
@@ -589,7 +594,7 @@ TEST_F(BusConfigurationPageFrames, TheRefusal) {
   ASSERT_EQ(Boxes(&pushed), 1);
   pushed[0]->HandleEvent(kEventOpen, 0, 0);
   pushed[0]->Draw();
-  graphics_test::ExpectFrame(bench_.canvas.surface->target(), "bus_configuration_refusal", 0x08d149405f08221dull);
+  graphics_test::ExpectFrame(bench_.canvas.surface->target(), "bus_configuration_refusal", 0x79d55981f8ff55e1ull);
 }
 
 }  // namespace
