@@ -1,6 +1,7 @@
 #include "ui/page_factory.h"
 
 #include "pages/devices/bus_configuration_page.h"
+#include "pages/devices/device_configuration_page.h"
 #include "pages/devices/fuel_management_page.h"
 #include "pages/devices/n2k_alarms_page.h"
 #include "pages/page_standins.h"
@@ -72,7 +73,7 @@ constexpr PageClassRow kSystemRows[] = {
     Single(1, 15, &MakeContrastTestPage),     // contrast test
     Single(1, 22),                 // overlay data shown
     Single(1, 29, &MakeDataViewerPage),       // data viewer
-    Single(1, 42, nullptr, true),  // device configuration
+    Single(1, 42, &MakeDeviceConfigurationPage, true),  // device configuration
     Range(1, 43, 45, nullptr, true),  // device status
     Single(1, 46, &MakeBusConfigurationPage),  // bus configuration
     Single(1, 47, &MakeFuelManagementPage),  // fuel management

@@ -109,13 +109,14 @@ std::vector<SentMessage> DeviceBus::Sent() {
       pgn &= ~0xFFu;
     }
     std::vector<uint8_t> bytes(frame.data, frame.data + frame.length);
+    const auto priority = static_cast<uint8_t>((frame.identifier >> 26) & 7);
     if (!IsFastPacket(pgn)) {
-      out.push_back({pgn, destination, bytes});
+      out.push_back({pgn, destination, bytes, priority});
       continue;
     }
     SentMessage& m = partial[pgn];
     if ((bytes[0] & 0x1F) == 0) {
-      m = {pgn, destination, {}};
+      m = {pgn, destination, {}, priority};
       expected[pgn] = bytes[1];
       m.data.insert(m.data.end(), bytes.begin() + 2, bytes.end());
     } else {

@@ -20,6 +20,7 @@ struct SentMessage {
   uint32_t pgn = 0;
   uint8_t destination = 255;
   std::vector<uint8_t> data;
+  uint8_t priority = 0;  // of its first frame
 };
 
 // The 8 NAME bytes of a bus device: identity `id` (the key's device id),

@@ -21,6 +21,13 @@ std::string Describe(const Mail& mail) {
       const auto& key = static_cast<const PageKeyMail&>(mail);
       return text + " " + KeyText(key.group, key.id);
     }
+    case kGroupManagerOpenPopupWithOptions: {
+      const auto& open = static_cast<const OpenPopupWithOptionsMail&>(mail);
+      const DataSourceKey& options = open.options;
+      return text + " " + KeyText(open.group, open.id) + " for " + std::to_string(options.device.device_id) + "@" +
+             std::to_string(options.device.address) + " item " + std::to_string(options.data_id) + "/" +
+             std::to_string(options.instance);
+    }
     case kGroupManagerOpenPopupWindow: {
       const auto& push = static_cast<const OpenPopupWindowMail&>(mail);
       return text + " " + KeyText(push.group, push.id) + " #" + std::to_string(push.window_id.serial) + " opaque " +
