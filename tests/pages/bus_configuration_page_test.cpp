@@ -15,6 +15,7 @@
 #include "graphics/sheet_fixture.h"
 #include "nmea/device_manager_fixture.h"
 #include "nmea/n2k_decode_fixture.h"
+#include "pages/devices/device_configuration_page.h"
 #include "services/event_generator.h"
 #include "text/device_page_texts.h"
 #include "ui/sonar_layout.h"
@@ -22,6 +23,7 @@
 #include "widgets/drop_down.h"
 #include "widgets/list_box.h"
 #include "widgets/number_edit.h"
+#include "widgets/text_field.h"
 
 namespace {
 
@@ -426,6 +428,30 @@ TEST_F(BusConfigurationPageTest, EntOnARowFindsItsDevicesKey) {
   Key(kEventEnterPress);
   EXPECT_EQ(page_->EnteredKey(), (DeviceKey{0x00100031, 0x31}));
   EXPECT_EQ(List()->editing, 1) << "ENT stays in the list";
+}
+
+// ENT opens Device Configuration above the page for the row's device; a name
+// stored there comes back into the list.
+TEST_F(BusConfigurationPageTest, EntOpensTheDevicesConfigurationWhichRefillsTheList) {
+  Join(0x30, 0x00100030, 1402, "A");
+  Join(0x31, 0x00100031, 1403, "B");
+  Open();
+  Key(kEventDownPress);
+  page_->OnControlAction(P::kDeviceList);
+  Key(kEventEnterPress);
+  std::vector<RefPtr<Window>> pushed;
+  ASSERT_EQ(Boxes(&pushed), 1);
+  auto* configuration = static_cast<DeviceConfigurationPage*>(pushed[0].get());
+  EXPECT_EQ(configuration->parent.get(), page_);
+  configuration->HandleEvent(kEventOpen, 0, 0);
+  EXPECT_EQ(configuration->Device().key, (DeviceKey{0x00100031, 0x31}));
+  configuration->focus = DeviceConfigurationPage::kDeviceName;
+  auto* name = static_cast<KeyedControl*>(configuration->WidgetAt(DeviceConfigurationPage::kDeviceName));
+  static_cast<TextField*>(name)->SetText(String("Bait Well"));
+  name->SetEditing(1);
+  configuration->edit_mode = 1;
+  configuration->OnKeyEnter(0);
+  EXPECT_EQ(Rows(List()), (std::vector<std::string>{"1.) A", "2.) Bait Well"}));
 }
 
 // The Device Configuration page's callback fills the list again; a list

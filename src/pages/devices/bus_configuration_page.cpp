@@ -8,6 +8,7 @@
 #include "kernel/mutex.h"
 #include "nmea/data/device_data_event.h"
 #include "nmea/n2k/n2k_senders.h"
+#include "pages/devices/device_configuration_page.h"
 #include "services/event_generator.h"
 #include "text/bus_configuration_texts.h"
 #include "text/device_page_texts.h"
@@ -422,10 +423,11 @@ void BusConfigurationPage::OnEditEnter(uint16_t widget) {
   if (!(entered_ == kNullDevice)) OpenDeviceConfiguration(entered_);
 }
 
-// The Device Configuration page opens here, with this page as its opener
-// and RefillDeviceList as its callback, once that page is built; until then
-// ENT on a device opens nothing.
-void BusConfigurationPage::OpenDeviceConfiguration(const DeviceKey&) {}
+// The Device Configuration page, above this page, refills the list when a
+// device's name or location changed.
+void BusConfigurationPage::OpenDeviceConfiguration(const DeviceKey& key) {
+  MakeDialog<DeviceConfigurationPage>(RefPtr<Window>(this), key, &BusConfigurationPage::RefillDeviceList);
+}
 
 RefPtr<Window> MakeBusConfigurationPage(const PageArguments& arguments) {
   return MakeRef<BusConfigurationPage>(arguments);
