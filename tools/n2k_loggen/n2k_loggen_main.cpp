@@ -25,6 +25,12 @@
 // `replies=<ms>[,<ms>...]` makes an own device send a reprogramming reply
 // (130820: the own proprietary word, flag 0, value 6) at those times after
 // its last claim, as a device of the maker that wants an update does.
+// `version=<text>` is the software version its product information names
+// (default 2.4.1). `report=<pgn>:<hex bytes>` (repeatable) makes an own
+// device send that proprietary message once, the own word and then the
+// bytes, 500 ms after its product information (or its first data message):
+// e.g. the GPS receiver's mode report `report=65293:2AFFCFFFFFFF` (mode 0)
+// or a sender's bus configuration `report=130834:FFFFFFFFFFFFFF03` (code 3).
 //
 // An image sender is a line of its own:
 //   updater <address> <NAME, 16 hex digits> <image file> <start ms>
@@ -160,6 +166,12 @@ struct Device {
   int alarm_states = -1;  // -1: no alarm reports
   uint8_t full_level = 0;
   uint8_t empty_level = 0;
+  std::string version = "2.4.1";
+  struct Report {
+    uint32_t pgn;
+    std::vector<uint8_t> bytes;
+  };
+  std::vector<Report> reports;
 };
 
 void Put(std::vector<uint8_t>& out, uint64_t value, int width);
@@ -211,7 +223,7 @@ std::vector<uint8_t> ProductInformation(const Device& d) {
   Put(out, product.product_code, 2);
   char serial[16];
   std::snprintf(serial, sizeof serial, "%06X", static_cast<unsigned>(d.name & 0x1FFFFF));
-  for (const char* text : {product.model, "2.4.1", "Rev B", static_cast<const char*>(serial)}) {
+  for (const char* text : {product.model, d.version.c_str(), "Rev B", static_cast<const char*>(serial)}) {
     std::string padded = text;
     padded.resize(32, ' ');
     out.insert(out.end(), padded.begin(), padded.end());
@@ -318,6 +330,26 @@ bool ParseDevice(const std::string& text, Device& d) {
       d.empty_level = static_cast<uint8_t>(empty);
       continue;
     }
+    if (option.rfind("version=", 0) == 0) {
+      d.version = option.substr(8);
+      continue;
+    }
+    if (option.rfind("report=", 0) == 0) {
+      Device::Report report{};
+      char* end = nullptr;
+      report.pgn = static_cast<uint32_t>(std::strtoul(option.c_str() + 7, &end, 10));
+      if (*end != ':') return false;
+      const std::string hex(end + 1);
+      if (hex.empty() || hex.size() % 2 != 0 || hex.size() > 400) return false;
+      for (size_t i = 0; i < hex.size(); i += 2) {
+        char* stop = nullptr;
+        const std::string pair = hex.substr(i, 2);
+        report.bytes.push_back(static_cast<uint8_t>(std::strtoul(pair.c_str(), &stop, 16)));
+        if (*stop != '\0') return false;
+      }
+      d.reports.push_back(report);
+      continue;
+    }
     std::vector<uint32_t> times;
     const size_t equals = option.find('=');
     if (equals == std::string::npos || !ParseTimes(option.substr(equals + 1), times)) return false;
@@ -336,7 +368,8 @@ bool ParseDevice(const std::string& text, Device& d) {
   }
   if (d.own) d.name = (d.name & ~kNameMakerMask) | uint64_t{build_settings::kN2kManufacturerCode} << 21;
   return kRoles.count(d.role) != 0 && (!d.own || kOwnRoles.count(d.role) != 0) &&
-         (d.alarm_states < 0 || (d.own && d.role == "fluid")) && (d.replies_ms.empty() || d.own);
+         (d.alarm_states < 0 || (d.own && d.role == "fluid")) && (d.replies_ms.empty() || d.own) &&
+         (d.reports.empty() || d.own);
 }
 
 // The alarm report of an own fluid-level sender.
@@ -538,6 +571,16 @@ int main(int argc, char** argv) {
         AddMessage(lines, start + (d.claims_ms.back() + static_cast<uint64_t>(ms)) * 1000u, kReply, d.address, reply,
                    sequence);
       }
+    }
+    const uint64_t report_ms =
+        (d.info_ms >= 0 ? d.claims_ms.back() + static_cast<uint64_t>(d.info_ms) : from_ms) + 500;
+    for (const Device::Report& report : d.reports) {
+      const PgnLayout layout{report.pgn, 6, report.bytes.size() + 2 > 8, {}};
+      std::vector<uint8_t> payload;
+      Put(payload, build_settings::kN2kManufacturerCode | 4u << 13, 2);
+      payload.insert(payload.end(), report.bytes.begin(), report.bytes.end());
+      uint8_t sequence = 0;
+      AddMessage(lines, start + report_ms * 1000u, layout, d.address, payload, sequence);
     }
     if (d.info_ms >= 0) {
       static const PgnLayout kProductInformation{126996, 6, true, {}};

@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# The Device Configuration page in the emulator's window under Xvfb (SF420),
+# on a replayed bus (tools/n2k_loggen/device_configuration_scenario.txt: the
+# maker's own fuel sender at 0x23, instance 0, which reports bus code 3, and
+# its GPS receiver at 0x2A, version 1.7.3, which reports WAAS off), its
+# traffic recorded. On the Flasher page (PAGES, fourth page down) MENU,
+# "NMEA 2000", "Bus Setup", ENT on the sender opens the page; its "Device
+# Information" box is device_configuration_information.png beside this
+# script. "StarBoard", "Yes", then "Fresh Water Level", "Yes" send the
+# sender's 130836 `00 23 01 FF ..` and `00 23 00 F1 ..`. EXIT, ENT on the
+# receiver: its ISO request for 65293 is in the recorded log; unticking
+# "Disable WAAS" sends 65293 `2A FF DF FF FF FF`; the key presses of the
+# build settings show the serial-number controls and "Send Serial" sends a
+# 130828 to 0x2A, as tools/n2k_devices --messages reads them. Skips (77)
+# where the X tools are missing.
+set -u
+program="$1"
+build="$2"
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/x_session.sh"
+need_x_tools
+work=$(mktemp -d)
+app=""
+xvfb=""
+trap 'kill -9 $app $xvfb 2> /dev/null; rm -rf "$work"' EXIT
+cd "$work"
+"$build/tools/n2k_loggen/n2k_loggen" "$here/../../tools/n2k_loggen/device_configuration_scenario.txt" > bus.log ||
+  { echo "FAIL: n2k_loggen"; exit 1; }
+ln -s "$program" SF420  # a layout A model with NMEA 2000: the screen at (118, 112)
+printf '[CAN]\nDevice=replay:bus.log\nRecord=unit.log\n' > SF420.ini
+
+start_in_window SF420
+sleep 0.5
+
+# The receiver's mode report (14.5 s into the log) has come.
+for _ in $(seq 600); do grep -q " 18FF0D2A#" unit.log 2> /dev/null && break; sleep 0.1; done
+grep -q " 18FF0D2A#" unit.log || { echo "FAIL: no mode report of 0x2A in the recorded log"; exit 1; }
+sleep 1
+
+step() { press_key "$@"; sleep 0.5; }
+messages() { "$build/tools/n2k_devices/n2k_devices" --messages unit.log; }
+# Waits until the recorded log holds a message of PGN $1 whose bytes from
+# the third on (after the maker's word) begin with $2.
+expect_sent() {
+  local found=""
+  for _ in $(seq 50); do
+    found=$(messages | awk -v pgn="$1" -v want="$2" '
+      $3 == pgn {
+        bytes = ""; for (i = 8; i <= NF; i++) bytes = bytes (bytes == "" ? "" : " ") $i
+        if (index(bytes, want) == 1) print bytes }')
+    [ -n "$found" ] && return 0
+    sleep 0.2
+  done
+  echo "FAIL: no $1 with bytes $2 in the recorded log"
+  messages | awk -v pgn="$1" '$3 == pgn'
+  fail=1
+}
+fail=0
+
+step F1 8        # PAGES: the Flasher page, the fourth down
+for _ in 1 2 3 4; do step Down 1; done
+step Return 6
+sleep 1
+step F2 4        # MENU, "NMEA 2000", "Bus Setup"
+for _ in $(seq 10); do step Down 1; done
+step Return 6
+step Return 6
+step Return 6    # ENT on the first device, the sender
+sleep 1
+
+golden="$here/device_configuration_information.png"
+differing=""
+for _ in $(seq 50); do
+  shoot_screen "$screen_x" "$screen_y"
+  convert screen.png -crop 245x221+12+28 +repage box.png
+  differing=$(compare -metric AE box.png "$golden" null: 2>&1)
+  [ "$differing" = "0" ] && break
+  sleep 0.2
+done
+if [ "$differing" != "0" ]; then
+  cp box.png "${golden%.png}_actual.png"
+  cp screen.png "$build/device_configuration_e2e_screen.png"
+  echo "FAIL: $differing pixels of the box differ; it is in ${golden%.png}_actual.png"
+  fail=1
+fi
+
+step Down 1      # "Location"
+step Return 6
+step Down 1      # "StarBoard"
+step Return 6
+step Left 2      # "Yes"
+step Return 6
+expect_sent 130836 "00 23 01 FF FF FF FF FF FF FF 7F 7F"
+step Down 1      # "Fluid Type"
+step Return 6
+step Down 1      # "Fresh Water Level"
+step Return 6
+step Left 2      # "Yes"
+step Return 6
+expect_sent 130836 "00 23 00 F1 FF FF FF FF FF FF 7F 7F"
+
+step Escape 5    # back to Bus Setup
+sleep 0.5
+step Down 1      # the receiver
+step Return 6
+sleep 1
+grep -q " 18EA2A..#0DFF00" unit.log || { echo "FAIL: no ISO request for 65293 to 0x2A"; fail=1; }
+step Down 1      # "Disable WAAS", ticked by the report
+step Return 6
+expect_sent 65293 "2A FF DF FF FF FF"
+# The serial-number keys, read from the build settings.
+keys=$(sed -n 's/.*kDeviceSerialModeKeys\[6\] = {\([0-9, ]*\)}.*/\1/p' "$here/../../src/build_settings.h" | tr -d ' ' |
+  tr ',' ' ')
+for key in $keys; do
+  if [ "$key" = 10 ]; then press_key z 10; else press_key a 9; fi
+  sleep 0.3
+done
+step Down 1      # "Calibrate"
+step Down 1      # "Serial Number"
+step Down 1      # "Send Serial"
+step Return 6
+expect_sent 130828 "2A"
+end_unit
+
+[ $fail -eq 0 ] && echo "device configuration page e2e passed"
+exit $fail
