@@ -14,6 +14,9 @@
 //
 // ui_demo --data-pages [folder] writes the data overlay pages instead
 // (ui_demo_data_pages.cpp).
+// Last, the gauge setup page is opened over the demo page for a depth dial
+// (its four pages, and the preview following a change), a depth bar and a
+// voltage text box, each closed with EXIT.
 //
 // ui_demo --window [--pane ID] runs the firmware in the emulator window
 // instead and shows the demo page through GroupManager, over a blank pane or
@@ -33,6 +36,8 @@
 #include "kernel/mailbox.h"
 #include "pages/card_format_error_popup.h"
 #include "pages/nmea_test_page.h"
+#include "nmea/data/overlay_box.h"
+#include "pages/gauge_setup_page.h"
 #include "platform/lcd_panel.h"
 #include "platform/png_file.h"
 #include "services/component_registry.h"
@@ -275,6 +280,55 @@ struct Demo {
   }
 };
 
+void PrintApplied(Window&, OverlayBox& box) {
+  Print("  applied: box at (%d, %d), style kind %u, bezel %u\n", box.x, box.y, box.style.kind, box.style.full_dial);
+}
+
+// The gauge setup page over the demo page for one box, opened as the data
+// information page opens it; `keys` run before EXIT closes it.
+bool ShowGaugeSetup(Demo& demo, const char* name, const OverlayBox& box,
+                    const std::vector<std::pair<const char*, uint32_t>>& keys) {
+  Print("gauge setup: %s\n", name);
+  MakeDialog<GaugeSetupPage>(RefPtr<Window>(demo.page.get()), box, &PrintApplied);
+  demo.PrintMails();
+  bool ok = static_cast<bool>(demo.popup);
+  const std::string opened = std::string("gauge_") + name;
+  ok &= demo.WriteFrame(opened.c_str());
+  for (const auto& [what, event] : keys) ok &= demo.Key((std::string("gauge_") + name).c_str(), what, event);
+  ok &= demo.Key((std::string("gauge_") + name + "_closed").c_str(), "EXIT (the page closes)", kEventExitPress);
+  return ok && !demo.popup;
+}
+
+bool ShowGaugeSetups(Demo& demo) {
+  const DataSourceKey depth{kNullDevice, 10, 0};
+  const DataSourceKey voltage{kNullDevice, 9, 0};
+  bool ok = ShowGaugeSetup(demo, "dial", OverlayBox(depth, 3, kDialDisplay, 0, 1, 0, 0),
+                           {{"DOWN x8 (to Show Bezel)", kEventDownPress},
+                            {"", kEventDownPress},
+                            {"", kEventDownPress},
+                            {"", kEventDownPress},
+                            {"", kEventDownPress},
+                            {"", kEventDownPress},
+                            {"", kEventDownPress},
+                            {"", kEventDownPress},
+                            {"ENT (Show Bezel off: the preview follows)", kEventEnterPress},
+                            {"UP x7 (to Min & Max Page)", kEventUpPress},
+                            {"", kEventUpPress},
+                            {"", kEventUpPress},
+                            {"", kEventUpPress},
+                            {"", kEventUpPress},
+                            {"", kEventUpPress},
+                            {"", kEventUpPress},
+                            {"ENT (Min & Max)", kEventEnterPress},
+                            {"DOWN, ENT (Thresholds)", kEventDownPress},
+                            {"", kEventEnterPress},
+                            {"DOWN, ENT (Text)", kEventDownPress},
+                            {"", kEventEnterPress}});
+  ok &= ShowGaugeSetup(demo, "bar", OverlayBox(depth, 3, kBarDisplay, 0, 1, 0, 0), {});
+  ok &= ShowGaugeSetup(demo, "text", OverlayBox(voltage, 3, 0, 0, 1, 0, 0), {});
+  return ok;
+}
+
 }  // namespace
 
 void AddDemoPageRows() {
@@ -392,6 +446,8 @@ int main(int argc, char** argv) {
   ok &= !demo.popup;
   ok &= demo.Key("focus_popup", "DOWN (focus to Popup)", kEventDownPress);
   ok &= demo.Key("popup_button", "ENT (Popup: mail 2)", kEventEnterPress);
+  demo.popup = CountedPtr<Window>();
+  ok &= ShowGaugeSetups(demo);
 
   demo.page->Close();
   return ok ? 0 : 1;
