@@ -12,11 +12,12 @@
 // The page's "Popup" button opens the demo popup (mail 2); the popup takes
 // ENT and EXIT, printing each, and EXIT closes it.
 //
-// ui_demo --data-pages [folder] writes the data overlay pages instead
-// (ui_demo_data_pages.cpp).
 // Last, the gauge setup page is opened over the demo page for a depth dial
 // (its four pages, and the preview following a change), a depth bar and a
 // voltage text box, each closed with EXIT.
+//
+// ui_demo --data-pages [folder] writes the data overlay pages instead
+// (ui_demo_data_pages.cpp).
 //
 // ui_demo --window [--pane ID] runs the firmware in the emulator window
 // instead and shows the demo page through GroupManager, over a blank pane or
@@ -34,10 +35,10 @@
 #include "graphics/builtin_images.h"
 #include "graphics/display_api.h"
 #include "kernel/mailbox.h"
-#include "pages/card_format_error_popup.h"
-#include "pages/nmea_test_page.h"
 #include "nmea/data/overlay_box.h"
+#include "pages/card_format_error_popup.h"
 #include "pages/gauge_setup_page.h"
+#include "pages/nmea_test_page.h"
 #include "platform/lcd_panel.h"
 #include "platform/png_file.h"
 #include "services/component_registry.h"
@@ -303,26 +304,20 @@ bool ShowGaugeSetups(Demo& demo) {
   const DataSourceKey depth{kNullDevice, 10, 0};
   const DataSourceKey voltage{kNullDevice, 9, 0};
   bool ok = ShowGaugeSetup(demo, "dial", OverlayBox(depth, 3, kDialDisplay, 0, 1, 0, 0),
-                           {{"DOWN x8 (to Show Bezel)", kEventDownPress},
+                           {{"DOWN x5 (to Show Bezel)", kEventDownPress},
                             {"", kEventDownPress},
                             {"", kEventDownPress},
                             {"", kEventDownPress},
                             {"", kEventDownPress},
-                            {"", kEventDownPress},
-                            {"", kEventDownPress},
-                            {"", kEventDownPress},
-                            {"ENT (Show Bezel off: the preview follows)", kEventEnterPress},
-                            {"UP x7 (to Min & Max Page)", kEventUpPress},
+                            {"ENT (Show Bezel off: applied, and the preview follows)", kEventEnterPress},
+                            {"UP x4 (to Min & Max Page)", kEventUpPress},
                             {"", kEventUpPress},
                             {"", kEventUpPress},
                             {"", kEventUpPress},
-                            {"", kEventUpPress},
-                            {"", kEventUpPress},
-                            {"", kEventUpPress},
-                            {"ENT (Min & Max)", kEventEnterPress},
-                            {"DOWN, ENT (Thresholds)", kEventDownPress},
+                            {"ENT (the Min & Max page)", kEventEnterPress},
+                            {"DOWN, ENT (the Thresholds page)", kEventDownPress},
                             {"", kEventEnterPress},
-                            {"DOWN, ENT (Text)", kEventDownPress},
+                            {"DOWN, ENT (the Text page)", kEventDownPress},
                             {"", kEventEnterPress}});
   ok &= ShowGaugeSetup(demo, "bar", OverlayBox(depth, 3, kBarDisplay, 0, 1, 0, 0), {});
   ok &= ShowGaugeSetup(demo, "text", OverlayBox(voltage, 3, 0, 0, 1, 0, 0), {});
