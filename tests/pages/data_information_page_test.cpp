@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "nmea/source_config.h"
 #include "nmea/source_kinds.h"
 #include "nmea/source_values.h"
+#include "pages/gauge_setup_page.h"
 #include "services/data_storage.h"
 #include "services/product_identity.h"
 #include "ui/window_fixture.h"
@@ -354,6 +356,38 @@ TEST_F(DataInformationPageTest, EveryApplyOfTheGaugeEditorReplacesTheBoxAndKeeps
     EXPECT_EQ(StyleBytes(page_->WorkingBox().style), StyleBytes(edited.style));
   }
   EXPECT_EQ(recorder.calls, (Strings{"replace size 1 kind 1 caption 1", "replace size 4 kind 1 caption 1"}));
+}
+
+// ENT on "Gauge Setup" pushes the gauge setup page over this page; a change
+// made there with the keys (Show Bezel off) replaces the box in the opener's
+// list and becomes this page's working box.
+TEST_F(DataInformationPageTest, GaugeSetupOpensTheEditorWhoseChangesReplaceTheBox) {
+  OpenBox(Box({kLocal, 10, 0}, 2, kDialDisplay));
+  const uint8_t bezel = page_->WorkingBox().style.full_dial;
+  page_->focus = P::kGaugeSetup;
+  page_->HandleEvent(kEventEnterPress, 0, 0);
+  page_->HandleEvent(kEventEnterPress + 1, 0, 0);
+  std::vector<RefPtr<Window>> pushed;
+  const Strings mails = bench_.mails.Take(&pushed);
+  ASSERT_EQ(pushed.size(), 1u) << ::testing::PrintToString(mails);
+  EXPECT_EQ(std::count_if(mails.begin(), mails.end(), [](const std::string& m) { return m.rfind("4 {1, 34}", 0) == 0; }),
+            1)
+      << ::testing::PrintToString(mails);
+  auto* editor = dynamic_cast<GaugeSetupPage*>(pushed.front().get());
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->parent.get(), page_.get());
+  editor->HandleEvent(kEventOpen, 0, 0);
+  EXPECT_EQ(Plain(editor->title), "Gauge Setup: Depth");
+  EXPECT_TRUE(recorder.calls.empty());
+
+  editor->focus = GaugeSetupPage::kShowBezel;
+  editor->HandleEvent(kEventEnterPress, 0, 0);
+  editor->HandleEvent(kEventEnterPress + 1, 0, 0);
+  EXPECT_EQ(recorder.calls, (Strings{"replace size 2 kind 1 caption 1"}));
+  EXPECT_EQ(recorder.last.style.full_dial, bezel ? 0 : 1);
+  EXPECT_EQ(StyleBytes(page_->WorkingBox().style), StyleBytes(recorder.last.style));
+  EXPECT_EQ(StyleBytes(editor->Box().style), StyleBytes(recorder.last.style));
+  editor->Close();
 }
 
 // Frames: a digital depth box, a dial box, the plain form; English and Russian.

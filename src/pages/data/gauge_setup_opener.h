@@ -4,9 +4,8 @@
 
 #include "foundation/ref_ptr.h"
 #include "nmea/data/overlay_box.h"
+#include "pages/gauge_setup_page.h"
 
 class Window;
-
-using GaugeSetupApply = void (*)(Window& parent, OverlayBox& box);
 
 void OpenGaugeSetup(const RefPtr<Window>& parent, const OverlayBox& box, GaugeSetupApply apply);
