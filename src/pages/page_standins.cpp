@@ -5,7 +5,3 @@
 RefPtr<Window> MakeSoftwareUpdateStandIn(const PageArguments& a) {
   return MakeRef<LabelledWindow>(a, "SoftwareUpdatePage");
 }
-
-RefPtr<Window> MakeSystemInformationStandIn(const PageArguments& a) {
-  return MakeRef<LabelledWindow>(a, "Internal System Information", true);
-}

@@ -1,8 +1,7 @@
 #pragma once
 // Pages of the setup and test area while their own classes are still to
 // come: labelled windows (ui/labelled_window.h) made by the page factory's
-// rows. {0, 2} the software update (a full-screen pane of the test groups)
-// and {1, 7} "Internal System Information" (a popup that closes on EXIT).
+// rows. {0, 2} the software update (a full-screen pane of the test groups).
 
 #include "foundation/ref_ptr.h"
 #include "ui/page_factory.h"
@@ -10,4 +9,3 @@
 class Window;
 
 RefPtr<Window> MakeSoftwareUpdateStandIn(const PageArguments& arguments);
-RefPtr<Window> MakeSystemInformationStandIn(const PageArguments& arguments);

@@ -338,3 +338,143 @@ const LocalizedText kPgnReceivedCaption = {{
     "PGN ontvangen",
     "Vastaanotetut PGN:t",
 }};
+
+// The Internal System Information page.
+
+const LocalizedText kSystemInformationTitle = {{
+    "Internal System Information",
+    // Informations système internes
+    "Informations syst\xE8me internes",
+    "Interne Systeminformation",
+    // Información interna del sistema
+    "Informaci\xF3n interna del sistema",
+    "Informazioni interne di sistema",
+    "Intern systeminformation",
+    "Intern systeminformation",
+    // Внутренняя информация о системе
+    "|1|\xC2\xED\xF3\xF2\xF0\xE5\xED\xED\xFF\xFF \xE8\xED\xF4\xEE\xF0\xEC\xE0\xF6\xE8\xFF \xEE \xF1\xE8\xF1\xF2\xE5\xEC\xE5",
+    // Interní informace o systému
+    "Intern\xED informace o syst\xE9mu",
+    "Interne systeeminformatie",
+    // Järjestelmän sisäiset tiedot
+    "J\xE4rjestelm\xE4n sis\xE4iset tiedot",
+}};
+
+const LocalizedText kDebugDataCaption = {{
+    "Debug Data",
+    // Données de débogage
+    "Donn\xE9" "es de d\xE9" "bogage",
+    "Diagnosedaten",
+    // Datos de depuración
+    "Datos de depuraci\xF3n",
+    "Dati di debug",
+    "Fejlfindingsdata",
+    // Felsökningsdata
+    "Fels\xF6kningsdata",
+    // Отладочные данные
+    "|1|\xCE\xF2\xEB\xE0\xE4\xEE\xF7\xED\xFB\xE5 \xE4\xE0\xED\xED\xFB\xE5",
+    // Ladicí data
+    "Ladic\xED data",
+    "Debuggegevens",
+    // Vianetsintätiedot
+    "Vianetsint\xE4tiedot",
+}};
+
+const LocalizedText kDebugThreadTimesCaption = {{
+    "Debug Thread Times",
+    // Temps des tâches
+    "Temps des t\xE2" "ches",
+    "Task-Laufzeiten",
+    "Tiempos de tareas",
+    "Tempi dei task",
+    "Opgavetider",
+    "Uppgiftstider",
+    // Время задач
+    "|1|\xC2\xF0\xE5\xEC\xFF \xE7\xE0\xE4\xE0\xF7",
+    // Časy úloh
+    "|2|C|0|asy \xFAloh",
+    "Taaktijden",
+    // Tehtävien ajat
+    "Teht\xE4vien ajat",
+}};
+
+const LocalizedText kCpuClockCaption = {{
+    "CPU Clock (MHz)",
+    "Horloge CPU (MHz)",
+    "CPU-Takt (MHz)",
+    "Reloj de CPU (MHz)",
+    "Clock CPU (MHz)",
+    "CPU-ur (MHz)",
+    "CPU-klocka (MHz)",
+    // Частота ЦП (МГц)
+    "|1|\xD7\xE0\xF1\xF2\xEE\xF2\xE0 \xD6\xCF (\xCC\xC3\xF6)",
+    "Takt CPU (MHz)",
+    "CPU-klok (MHz)",
+    "Suorittimen kello (MHz)",
+}};
+
+const LocalizedText kResourcesCaption = {{
+    "Resources",
+    "Ressources",
+    "Ressourcen",
+    "Recursos",
+    "Risorse",
+    "Ressourcer",
+    "Resurser",
+    // Ресурсы
+    "|1|\xD0\xE5\xF1\xF3\xF0\xF1\xFB",
+    // Prostředky
+    "Prost|2|r|0|edky",
+    "Middelen",
+    "Resurssit",
+}};
+
+const LocalizedText kMailboxesCaption = {{
+    "Mailboxes",
+    // Boîtes aux lettres
+    "Bo\xEEtes aux lettres",
+    // Postfächer
+    "Postf\xE4" "cher",
+    "Buzones",
+    "Caselle postali",
+    "Postkasser",
+    // Brevlådor
+    "Brevl\xE5" "dor",
+    // Почтовые ящики
+    "|1|\xCF\xEE\xF7\xF2\xEE\xE2\xFB\xE5 \xFF\xF9\xE8\xEA\xE8",
+    // Poštovní schránky
+    "Po|2|s|0|tovn\xED schr\xE1nky",
+    "Postvakken",
+    "Postilaatikot",
+}};
+
+const LocalizedText kHistoryCaption = {{
+    "History",
+    "Historique",
+    "Verlauf",
+    "Historial",
+    "Cronologia",
+    "Historik",
+    "Historik",
+    // История
+    "|1|\xC8\xF1\xF2\xEE\xF0\xE8\xFF",
+    "Historie",
+    "Geschiedenis",
+    "Historia",
+}};
+
+const LocalizedText kHeapCaption = {{
+    "Heap",
+    "Tas",
+    "Heap",
+    // Montículo
+    "Mont\xED" "culo",
+    "Heap",
+    "Heap",
+    "Heap",
+    // Куча
+    "|1|\xCA\xF3\xF7\xE0",
+    "Halda",
+    "Heap",
+    "Keko",
+}};

@@ -1,8 +1,9 @@
 #pragma once
-// The titles and captions of the factory test pages, in the eleven languages
-// (English, French, German, Spanish, Italian, Danish, Swedish, Russian,
-// Czech, Dutch, Finnish). The software information page's title is the
-// menu texts' "Software Information" (text/menu_texts.h).
+// The titles and captions of the factory test pages and the Internal System
+// Information page, in the eleven languages (English, French, German,
+// Spanish, Italian, Danish, Swedish, Russian, Czech, Dutch, Finnish). The
+// software information page's title is the menu texts' "Software
+// Information" (text/menu_texts.h).
 
 #include "foundation/localized_text.h"
 
@@ -29,6 +30,15 @@ extern const LocalizedText kTransmitBuffersCaption;
 extern const LocalizedText kReceiveBuffersCaption;
 extern const LocalizedText kPgnSendCaption;
 extern const LocalizedText kPgnReceivedCaption;
+// The Internal System Information page's title, captions and group names.
+extern const LocalizedText kSystemInformationTitle;
+extern const LocalizedText kDebugDataCaption;
+extern const LocalizedText kDebugThreadTimesCaption;
+extern const LocalizedText kCpuClockCaption;
+extern const LocalizedText kResourcesCaption;
+extern const LocalizedText kMailboxesCaption;
+extern const LocalizedText kHistoryCaption;
+extern const LocalizedText kHeapCaption;
 
 // A key's name as printed on the unit ("ZOUT", "PWR"): the same in every
 // language.

@@ -5,6 +5,7 @@
 #include "pages/devices/fuel_management_page.h"
 #include "pages/devices/n2k_alarms_page.h"
 #include "pages/page_standins.h"
+#include "pages/system_information_page.h"
 #include "pages/contrast_test_page.h"
 #include "pages/data/data_viewer_page.h"
 #include "pages/test_sequencer.h"
@@ -68,7 +69,7 @@ constexpr PageClassRow kSystemRows[] = {
     Single(1, 1, &MakePagesPopup),  // PAGES popup
     Single(1, 5),                  // screen
     Single(1, 6),                  // sounds
-    Single(1, 7, &MakeSystemInformationStandIn),  // system information
+    Single(1, 7, &MakeSystemInformationPage),     // system information
     Single(1, 12),                 // language
     Single(1, 15, &MakeContrastTestPage),     // contrast test
     Single(1, 22),                 // overlay data shown

@@ -1,0 +1,178 @@
+// The Internal System Information page with its slots called directly, on
+// the window tests' screen: the trace lines, the switch and its three flags,
+// the numbers and the history graph's bars.
+
+#include "pages/system_information_page.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/debug_trace.h"
+#include "foundation/heap.h"
+#include "kernel/mailbox_registry.h"
+#include "nmea/data/data_item_availability.h"
+#include "pages/tests_server.h"
+#include "ui/group_manager.h"
+#include "ui/window_fixture.h"
+#include "widgets/check_box.h"
+#include "widgets/list_box.h"
+#include "widgets/number_edit.h"
+
+namespace {
+
+std::string Plain(const String& s) {
+  std::string out;
+  for (int i = 0; i < s.Length(); ++i) out += static_cast<char>(s.At(i)->code);
+  return out;
+}
+
+struct Bar {
+  int32_t x, bottom, height;
+  friend bool operator==(const Bar&, const Bar&) = default;
+};
+
+class SystemInformationPageTest : public ::testing::Test {
+ protected:
+  SystemInformationPageTest() {
+    DebugTrace::Clear();
+    SystemInformationPage::SetDebugFlags(0);
+  }
+  ~SystemInformationPageTest() override {
+    SystemInformationPage::SetDebugFlags(0);
+    DebugTrace::Clear();
+  }
+
+  RefPtr<SystemInformationPage> Open(uint32_t language = 0) {
+    const uint32_t key[2] = {1, 7};
+    const PageArguments a{key, 0, 0, &kNoMailbox, &bench_.mutex, bench_.port, &SonarLayout::Active(), language,
+                          nullptr};
+    RefPtr<Window> page = MakeSystemInformationPage(a);
+    page->HandleEvent(kEventOpen, 0, 0);
+    return RefPtr<SystemInformationPage>(static_cast<SystemInformationPage*>(page.get()));
+  }
+  static std::vector<std::string> TraceRows(SystemInformationPage& page) {
+    auto* list = static_cast<ListBox*>(page.WidgetAt(SystemInformationPage::kDebugData));
+    std::vector<std::string> rows;
+    for (int32_t i = 0; i < list->GetCount(); ++i) rows.push_back(Plain(list->items.At(i)->text));
+    return rows;
+  }
+  static std::string Caption(SystemInformationPage& page, int8_t id) {
+    return Plain(page.WidgetAt(id)->caption);
+  }
+
+  ui_test::WindowBench bench_;
+};
+
+TEST_F(SystemInformationPageTest, TheTraceLinesNewestFirst) {
+  for (int i = 1; i <= 3; ++i) DbgPrintf("line %d", i);
+  RefPtr<SystemInformationPage> page = Open();
+  std::vector<std::string> rows = TraceRows(*page);
+  ASSERT_EQ(rows.size(), 50u);
+  EXPECT_EQ(rows[0], "line 3");
+  EXPECT_EQ(rows[1], "line 2");
+  EXPECT_EQ(rows[2], "line 1");
+  EXPECT_EQ(rows[3], "") << "the ring's empty rows";
+  EXPECT_EQ(Plain(page->WidgetAt(SystemInformationPage::kDebugData)->caption), "DbgPrintf");
+
+  for (int i = 4; i <= 53; ++i) DbgPrintf("line %d", i);
+  page = Open();
+  rows = TraceRows(*page);
+  ASSERT_EQ(rows.size(), 50u);
+  EXPECT_EQ(rows.front(), "line 53");
+  EXPECT_EQ(rows.back(), "line 4");
+}
+
+TEST_F(SystemInformationPageTest, TheSwitchSetsAndClearsTheThreeFlagsTogether) {
+  RefPtr<SystemInformationPage> page = Open();
+  auto* box = static_cast<CheckBox*>(page->WidgetAt(SystemInformationPage::kThreadTimes));
+  EXPECT_EQ(box->is_checked, 0);
+  auto* clock = static_cast<NumberEdit*>(page->WidgetAt(SystemInformationPage::kCpuClock));
+  EXPECT_EQ(clock->RangeMax(), 1000);
+  EXPECT_EQ(clock->GetInt(), 0);
+  EXPECT_FALSE(DataItemAvailable(7, 1));
+
+  box->is_checked = 1;
+  page->OnControlAction(SystemInformationPage::kCpuClock);  // whatever control acted
+  page->Close();
+  page = nullptr;
+  EXPECT_EQ(DebugTrace::TaskTimingFlag(), 1);
+  EXPECT_EQ(GroupManager::DebugDisplay(), 1);
+  EXPECT_EQ(SensorItemsFlag(), 1);
+  EXPECT_TRUE(DataItemAvailable(7, 1));
+  EXPECT_TRUE(DataItemAvailable(8, 1));
+
+  page = Open();
+  box = static_cast<CheckBox*>(page->WidgetAt(SystemInformationPage::kThreadTimes));
+  EXPECT_EQ(box->is_checked, 1) << "opens ticked while the task-timing flag is set";
+  box->is_checked = 0;
+  page->OnControlAction(SystemInformationPage::kThreadTimes);
+  EXPECT_EQ(DebugTrace::TaskTimingFlag(), 0);
+  EXPECT_EQ(GroupManager::DebugDisplay(), 0);
+  EXPECT_EQ(SensorItemsFlag(), 0);
+  EXPECT_FALSE(DataItemAvailable(7, 1));
+}
+
+TEST_F(SystemInformationPageTest, TheNumbersAfterTheirWords) {
+  RefPtr<SystemInformationPage> page = Open();
+  page->HandleEvent(kEventDrawActive, 0, 0);
+  using P = SystemInformationPage;
+  EXPECT_EQ(Caption(*page, P::kMailboxesUsed), std::to_string(MailboxRegistry::RegisteredCount()) + " Used");
+  EXPECT_EQ(Caption(*page, P::kMailboxesPeak), std::to_string(MailboxRegistry::PeakRegisteredCount()) + " Peak");
+  EXPECT_EQ(Caption(*page, P::kHardwareUsed), "0 Used");
+  EXPECT_EQ(Caption(*page, P::kHardwarePeak), "0 Peak");
+  const std::string used = Caption(*page, P::kHeapUsed);
+  EXPECT_EQ(used.substr(used.size() - 5), " Used");
+  EXPECT_GT(std::stol(used), 0);
+  EXPECT_EQ(Caption(*page, P::kHeapPeak), std::to_string(Heap::PeakBytesInUse()) + " Peak");
+}
+
+// The history box of the page: (8, 200) 189 x 265, so H = 264 - 11 = 253,
+// the bars stand on y 462, the first at x 194, none left of x 10.
+TEST_F(SystemInformationPageTest, TheHistoryBars) {
+  const Rect box{8, 200, 196, 464};
+  const int32_t h = 253;
+  struct Case {
+    const char* what;
+    uint32_t source;
+    std::vector<std::pair<uint16_t, int32_t>> samples;  // slot, value
+    uint16_t newest, oldest;
+    std::vector<Bar> bars;
+  };
+  const Case cases[] = {
+      {"empty ring", 1, {{5, 100}}, 5, 5, {}},
+      {"zero, negative, above the scale", 1, {{1, 0}, {2, -40}, {3, 208}}, 3, 0, {}},
+      {"201..207 are a full bar", 1, {{1, 201}, {2, 207}}, 2, 0, {{194, 462, h}, {193, 462, h}}},
+      {"source 1: 100 of 200", 1, {{7, 100}}, 7, 6, {{194, 462, 6 * h / 12}}},
+      {"source 2: 50 of 100", 2, {{7, 50}}, 7, 6, {{194, 462, 3 * h / 6}}},
+      {"source 0: the arena", 0, {{7, static_cast<int32_t>(Heap::kArenaBytes / 2)}}, 7, 6,
+       {{194, 462, static_cast<int32_t>((int64_t{Heap::kArenaBytes} / 32) * h / (Heap::kArenaBytes / 16))}}},
+      {"backwards round the ring", 2, {{0, 50}, {479, 25}}, 0, 478, {{194, 462, 3 * h / 6}, {193, 462, h / 6}}},
+      {"a source without a scale", 7, {{7, 50}}, 7, 6, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<int32_t> ring(Tests::kHistorySlots, 0);
+    for (const auto& [slot, value] : c.samples) ring[slot] = value;
+    std::vector<Bar> bars;
+    SystemInformationPage::ForEachHistoryBar(box, c.source, ring.data(), c.newest, c.oldest,
+                                             [&](int32_t x, int32_t bottom, int32_t height) {
+                                               bars.push_back({x, bottom, height});
+                                             });
+    EXPECT_EQ(bars, c.bars);
+  }
+
+  // A full ring (479 samples; the slot at the oldest index holds none):
+  // only the newest that fit, from x 194 down to x 10.
+  std::vector<int32_t> ring(Tests::kHistorySlots, 100);
+  std::vector<Bar> bars;
+  SystemInformationPage::ForEachHistoryBar(box, 1, ring.data(), 300, 301, [&](int32_t x, int32_t b, int32_t height) {
+    bars.push_back({x, b, height});
+  });
+  ASSERT_EQ(bars.size(), 185u);
+  EXPECT_EQ(bars.front().x, 194);
+  EXPECT_EQ(bars.back().x, 10);
+}
+
+}  // namespace
