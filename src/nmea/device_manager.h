@@ -73,6 +73,9 @@ class DeviceManager : private SourceListListener {
   // only with both callback and context, and may clear itself (or close its
   // page) from inside its call. Null clears it.
   void SetReprogramListener(ReprogramListener listener, void* context);
+  // The context the listener was set with, null when none: a page that
+  // closes clears only a listener it set itself.
+  void* ReprogramContext() const { return reprogram_context_; }
 
   DataSources& BusList() { return bus_list_; }
   FuelManager& Fuel() { return fuel_; }

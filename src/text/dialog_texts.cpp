@@ -17,3 +17,17 @@ const LocalizedText kErrorTitle = {{
     "Fout",
     "Virhe",
 }};
+
+const LocalizedText kOkText = {{
+    "OK",
+    "OK",
+    "OK",
+    "OK",
+    "OK",
+    "OK",
+    "OK",
+    "OK",
+    "OK",
+    "OK",
+    "OK",
+}};
