@@ -146,7 +146,9 @@ expect_screen menu_software_information.png
 for key in Left:2 Right:3 Right:3 Left:2 Up:0 Down:1 z:10 a:9 z:10 Left:2 Up:0 Right:3 Down:1 a:9; do
   press "${key%%:*}" "${key##*:}"
 done
-expect_screen menu_internal_system_information.png
+# The title bar, the clock entry and the switch: the groups below show live
+# mailbox and heap counts, the history and the trace.
+expect_region menu_internal_system_information.png 480x100+0+0
 press Escape 5                 # the page closes, then the box and the menu
 press Escape 5
 press Escape 5

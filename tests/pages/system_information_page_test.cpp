@@ -125,7 +125,11 @@ TEST_F(SystemInformationPageTest, TheNumbersAfterTheirWords) {
   const std::string used = Caption(*page, P::kHeapUsed);
   EXPECT_EQ(used.substr(used.size() - 5), " Used");
   EXPECT_GT(std::stol(used), 0);
-  EXPECT_EQ(Caption(*page, P::kHeapPeak), std::to_string(Heap::PeakBytesInUse()) + " Peak");
+  // The page's own captions may raise the peak after it was read.
+  const std::string peak = Caption(*page, P::kHeapPeak);
+  EXPECT_EQ(peak.substr(peak.size() - 5), " Peak");
+  EXPECT_GE(std::stol(peak), std::stol(used));
+  EXPECT_LE(std::stol(peak), static_cast<long>(Heap::PeakBytesInUse()));
 }
 
 // The history box of the page: (8, 200) 189 x 265, so H = 264 - 11 = 253,

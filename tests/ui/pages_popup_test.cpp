@@ -275,11 +275,12 @@ TEST_F(PagesPopupTest, GoldenFrames) {
   Open();
   Settle();
   ExpectFrame(gm_.Surface()->target(), "pages_popup_two_modes", 0x95830cc5eeb6e4dcull);
-  // Another popup over it takes the keys: the popup is drawn as covered.
-  const uint32_t system_information[2] = {1, 7};
-  gm_.OpenPopup(system_information);
+  // Another popup over it (Chart Speed) takes the keys: the popup is drawn
+  // as covered.
+  const uint32_t chart_speed[2] = {1, 1006};
+  gm_.OpenPopup(chart_speed);
   Settle();
-  ExpectFrame(gm_.Surface()->target(), "pages_popup_covered", 0x4ae71c81c4fe8e19ull);
+  ExpectFrame(gm_.Surface()->target(), "pages_popup_covered", 0xbc7f833f92dd020bull);
 }
 
 // In Russian: the mode's tab and page names from the Russian layout, and the
