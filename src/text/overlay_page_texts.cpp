@@ -35,6 +35,67 @@ const LocalizedText kOverlayStyleNames[kOverlayStyleNameCount] = {
       "Analog stapel", "|1|\xD8\xEA\xE0\xEB\xFC\xED\xFB\xE9 \xE8\xED\xE4\xE8\xEA\xE0\xF2\xEE\xF0", "Analogov\xFD pruh",
       "Analoge Balk", "Analoginen palkki"}}};
 
+// The overlay list page's title uses the glossary's word for an overlay, as the MENU row "Overlay Data".
+// fr: Données superposées affichées; de: Angezeigte überlagerte Daten; sv: Visade överlagrade data;
+// ru: Отображаемые данные наложения; cs: Zobrazená překryvná data; fi: Näytetyt päällekkäistiedot
+const LocalizedText kOverlayDataShownTitle{{
+    "Overlay Data Shown",
+    "Donn\xE9" "es superpos\xE9" "es affich\xE9" "es",
+    "Angezeigte \xFC" "berlagerte Daten",
+    "Datos superpuestos mostrados",
+    "Dati sovrapposti visualizzati",
+    "Viste overlejrede data",
+    "Visade \xF6verlagrade data",
+    "|1|\xCE\xF2\xEE\xE1\xF0\xE0\xE6\xE0\xE5\xEC\xFB\xE5 \xE4\xE0\xED\xED\xFB\xE5 \xED\xE0\xEB\xEE\xE6\xE5\xED\xE8\xFF",
+    "Zobrazen\xE1 p|2|r|0|ekryvn\xE1 data",
+    "Getoonde overlaygegevens",
+    "N\xE4ytetyt p\xE4\xE4llekk\xE4istiedot"}};
+
+// fr: Type de données; ru: Тип данных
+const LocalizedText kDataTypeHeader{{
+    "Data Type",
+    "Type de donn\xE9" "es",
+    "Datentyp",
+    "Tipo de dato",
+    "Tipo di dato",
+    "Datatype",
+    "Datatyp",
+    "|1|\xD2\xE8\xEF \xE4\xE0\xED\xED\xFB\xF5",
+    "Typ dat",
+    "Gegevenstype",
+    "Tietotyyppi"}};
+
+// de: Größe; es: Tamaño; da: Størrelse; ru: Размер
+const LocalizedText kSizeHeader{{
+    "Size",
+    "Taille",
+    "Gr\xF6\xDF" "e",
+    "Tama\xF1o",
+    "Dimensione",
+    "St\xF8rrelse",
+    "Storlek",
+    "|1|\xD0\xE0\xE7\xEC\xE5\xF0",
+    "Velikost",
+    "Grootte",
+    "Koko"}};
+
+// The English text is the unit's own; the others are short enough for the
+// 240-pixel name column. de: (ENT: hinzufügen); es: (ENT: añadir...);
+// da: (ENT: tilføj...); sv: (ENT: lägg till...); ru: (ENT: добавить...);
+// cs: (ENT: přidat...); fi: (ENT: lisää...)
+const LocalizedText kPressEntToAddText{{
+    "(Press ENT to add...)",
+    "(ENT: ajouter...)",
+    "(ENT: hinzuf\xFCgen)",
+    "(ENT: a\xF1" "adir...)",
+    "(ENT: aggiungi...)",
+    "(ENT: tilf\xF8j...)",
+    "(ENT: l\xE4gg till...)",
+    "|1|(ENT: \xE4\xEE\xE1\xE0\xE2\xE8\xF2\xFC...)",
+    "(ENT: p|2|r|0|idat...)",
+    "(ENT: toevoegen)",
+    "(ENT: lis\xE4\xE4...)"}};
+
 // fr: Informations Données; es: Información de Datos; ru: Информация о данных
 const LocalizedText kDataInformationTitle{{"Data Information",
                                            "Informations Donn\xE9"

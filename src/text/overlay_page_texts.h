@@ -1,8 +1,8 @@
 #pragma once
 // The texts of the data overlay pages: the box size and style names that
-// the overlay list and a box's information page share, the information
-// page's captions, and the value chooser's title, help, categories and
-// limit notice.
+// the overlay list and a box's information page share, the overlay list's
+// title, headers and add row, the information page's captions, and the
+// value chooser's title, help, categories and limit notice.
 
 #include "foundation/localized_text.h"
 
@@ -12,6 +12,13 @@ extern const LocalizedText kOverlaySizeNames[kOverlaySizeNameCount];
 // Display kinds 0..2: "Digital", "Analog Gauge", "Analog Slider".
 inline constexpr int kOverlayStyleNameCount = 3;
 extern const LocalizedText kOverlayStyleNames[kOverlayStyleNameCount];
+
+// "Overlay Data Shown": the title, the list's two column headers and its
+// last row.
+extern const LocalizedText kOverlayDataShownTitle;
+extern const LocalizedText kDataTypeHeader;
+extern const LocalizedText kSizeHeader;
+extern const LocalizedText kPressEntToAddText;
 
 // "Data Information" and its controls.
 extern const LocalizedText kDataInformationTitle;

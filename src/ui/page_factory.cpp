@@ -8,6 +8,7 @@
 #include "pages/system_information_page.h"
 #include "pages/contrast_test_page.h"
 #include "pages/data/data_viewer_page.h"
+#include "pages/overlay_data_shown_page.h"
 #include "pages/test_sequencer.h"
 #include "sonar/adjust_zone_alarm_page.h"
 #include "sonar/chart_data_shown_page.h"
@@ -72,7 +73,7 @@ constexpr PageClassRow kSystemRows[] = {
     Single(1, 7, &MakeSystemInformationPage),     // system information
     Single(1, 12),                 // language
     Single(1, 15, &MakeContrastTestPage),     // contrast test
-    Single(1, 22),                 // overlay data shown
+    Single(1, 22, &MakeOverlayDataShownPage),  // overlay data shown
     Single(1, 29, &MakeDataViewerPage),       // data viewer
     Single(1, 42, &MakeDeviceConfigurationPage, true),  // device configuration
     Range(1, 43, 45, nullptr, true),  // device status
