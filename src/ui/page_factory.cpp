@@ -2,6 +2,7 @@
 
 #include "pages/devices/bus_configuration_page.h"
 #include "pages/devices/device_configuration_page.h"
+#include "pages/devices/device_calibration_page.h"
 #include "pages/devices/fuel_management_page.h"
 #include "pages/devices/n2k_alarms_page.h"
 #include "pages/page_standins.h"
@@ -79,7 +80,7 @@ constexpr PageClassRow kSystemRows[] = {
     Range(1, 43, 45, nullptr, true),  // device status
     Single(1, 46, &MakeBusConfigurationPage),  // bus configuration
     Single(1, 47, &MakeFuelManagementPage),  // fuel management
-    Single(1, 48, nullptr, true),  // device calibration
+    Single(1, 48, &MakeDeviceCalibrationPage, true),  // device calibration
     Single(1, 49, &MakeN2kAlarmsPage),  // NMEA 2000 alarms
     Single(1, 1000, &MakeUnitsOfMeasurePage),  // units of measure
     Single(1, 1001, &MakeSonarFeaturesPage),   // sonar features
