@@ -3,6 +3,7 @@
 #include "pages/devices/bus_configuration_page.h"
 #include "pages/devices/device_configuration_page.h"
 #include "pages/devices/device_calibration_page.h"
+#include "pages/devices/device_status_page.h"
 #include "pages/devices/fuel_management_page.h"
 #include "pages/devices/n2k_alarms_page.h"
 #include "pages/page_standins.h"
@@ -77,7 +78,7 @@ constexpr PageClassRow kSystemRows[] = {
     Single(1, 22, &MakeOverlayDataShownPage),  // overlay data shown
     Single(1, 29, &MakeDataViewerPage),       // data viewer
     Single(1, 42, &MakeDeviceConfigurationPage, true),  // device configuration
-    Range(1, 43, 45, nullptr, true),  // device status
+    Range(1, 43, 45, &MakeDeviceStatusPage, true),  // device status
     Single(1, 46, &MakeBusConfigurationPage),  // bus configuration
     Single(1, 47, &MakeFuelManagementPage),  // fuel management
     Single(1, 48, &MakeDeviceCalibrationPage, true),  // device calibration

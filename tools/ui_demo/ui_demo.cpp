@@ -19,9 +19,11 @@
 // ui_demo --data-pages [folder] writes the data overlay pages instead
 // (ui_demo_data_pages.cpp).
 //
-// ui_demo --window [--pane ID] runs the firmware in the emulator window
-// instead and shows the demo page through GroupManager, over a blank pane or
-// the pane {0, ID} (ui_demo_window.cpp).
+// ui_demo --window [--pane ID] [--popup ID] runs the firmware in the
+// emulator window instead and shows the demo page through GroupManager, over
+// a blank pane or the pane {0, ID}; over a blank pane it opens the demo
+// popup, or with --popup the system's page {1, ID} (e.g. 43, 45: the Device
+// Status pages, for no device) (ui_demo_window.cpp).
 //
 // ui_demo --test-pages [output folder] shows the two pages that nothing in
 // the unit opens: the NMEA Test Page {1, 31} with "1234" added three times
@@ -398,8 +400,14 @@ int ShowTestPages(const char* folder) {
 
 int main(int argc, char** argv) {
   if (argc > 1 && std::string(argv[1]) == "--window") {
-    const bool pane = argc > 3 && std::string(argv[2]) == "--pane";
-    RunWindowMode(argv[0], pane ? static_cast<uint32_t>(std::strtoul(argv[3], nullptr, 10)) : 0);
+    uint32_t pane = 0;
+    uint32_t popup = 0;
+    for (int i = 2; i + 1 < argc; i += 2) {
+      const auto value = static_cast<uint32_t>(std::strtoul(argv[i + 1], nullptr, 10));
+      if (std::string(argv[i]) == "--pane") pane = value;
+      if (std::string(argv[i]) == "--popup") popup = value;
+    }
+    RunWindowMode(argv[0], pane, popup);
   }
   if (argc > 1 && std::string(argv[1]) == "--test-pages") return ShowTestPages(argc > 2 ? argv[2] : ".");
   if (argc > 1 && std::string(argv[1]) == "--data-pages") return RunDataPages(argc > 2 ? argv[2] : ".");

@@ -12,9 +12,10 @@ inline constexpr uint32_t kDemoPopupKey[2] = {1, 901};
 void AddDemoPageRows();
 
 // The firmware in the emulator window with the demo page shown by
-// GroupManager over the pane {0, pane_id} (0: a blank pane, and the demo
-// popup is opened over the page), until the program is to end.
-[[noreturn]] void RunWindowMode(const char* program, uint32_t pane_id);
+// GroupManager over the pane {0, pane_id} (0: a blank pane, and a popup is
+// opened over the page: the system's page {1, popup_id}, with the empty
+// options, or the demo popup for 0), until the program is to end.
+[[noreturn]] void RunWindowMode(const char* program, uint32_t pane_id, uint32_t popup_id);
 
 // The data overlay pages as PNG files in `folder` (ui_demo_data_pages.cpp):
 // 0 when every frame was written.

@@ -2,7 +2,8 @@
 // as the emulator starts them. Once GroupManager and DataStorage are up, a
 // page of two panes (the demo page over a blank pane) is written to the
 // settings store and shown with mail 1 (ShowPage); once its frame is drawn,
-// the demo popup is opened over it with mail 2 (OpenPopup). With `--pane ID`
+// the demo popup (or with `--popup ID` the system's page {1, ID}, with the
+// empty options) is opened over it with mail 2 (OpenPopup). With `--pane ID`
 // the lower pane is the system's pane {0, ID} (the temperature graph, a
 // gauge...) and no popup is opened, so that the pane stays in sight with
 // the live data of the running firmware. Each step prints
@@ -128,6 +129,8 @@ void WatchPopups() {
 
 // The lower pane of the demo's page: {0, 0} (blank) unless --pane names one.
 uint32_t lower_pane_id = 0;
+// The system's page opened as the popup; 0: the demo popup.
+uint32_t system_popup_id = 0;
 
 void DriveDemo() {
   // Plain reads only: inside the bracket a mutex that a frozen task holds
@@ -165,7 +168,8 @@ void DriveDemo() {
   }
   InBracket([&] {
     frames = GroupManager::Instance().FramesDrawn();
-    GroupManagerProxy().OpenPopup(kDemoPopupKey);
+    const uint32_t system_popup[2] = {1, system_popup_id};
+    GroupManagerProxy().OpenPopup(system_popup_id != 0 ? system_popup : kDemoPopupKey);
     return true;
   });
   Say("mail 2 OpenPopup");
@@ -179,8 +183,9 @@ void DriveDemo() {
 
 }  // namespace
 
-void RunWindowMode(const char* program, uint32_t pane_id) {
+void RunWindowMode(const char* program, uint32_t pane_id, uint32_t popup_id) {
   lower_pane_id = pane_id;
+  system_popup_id = popup_id;
   StopOnSignals();
   AddDemoPageRows();
   AlarmList::SetEnabled(0);
