@@ -7,6 +7,9 @@
 #include "pages/devices/fuel_management_page.h"
 #include "pages/devices/n2k_alarms_page.h"
 #include "pages/page_standins.h"
+#include "pages/settings/language_page.h"
+#include "pages/settings/screen_page.h"
+#include "pages/settings/sounds_page.h"
 #include "pages/system_information_page.h"
 #include "pages/contrast_test_page.h"
 #include "pages/data/data_viewer_page.h"
@@ -70,10 +73,10 @@ constexpr PageClassRow kSystemRows[] = {
     Range(0, 2000, 2003, &MakeGaugePane, true),     // gauge panes
     Single(1, 0, &MakeMenuPage),   // menu page
     Single(1, 1, &MakePagesPopup),  // PAGES popup
-    Single(1, 5),                  // screen
-    Single(1, 6),                  // sounds
+    Single(1, 5, &MakeScreenPage),  // screen
+    Single(1, 6, &MakeSoundsPage),  // sounds
     Single(1, 7, &MakeSystemInformationPage),     // system information
-    Single(1, 12),                 // language
+    Single(1, 12, &MakeLanguagePage),  // language
     Single(1, 15, &MakeContrastTestPage),     // contrast test
     Single(1, 22, &MakeOverlayDataShownPage),  // overlay data shown
     Single(1, 29, &MakeDataViewerPage),       // data viewer

@@ -61,7 +61,8 @@ GroupManagerMails::GroupManagerMails() {
 }
 
 std::vector<std::string> GroupManagerMails::Take(std::vector<RefPtr<Window>>* pushed,
-                                                std::vector<RefPtr<Mail>>* openings) {
+                                                std::vector<RefPtr<Mail>>* openings,
+                                                std::vector<RefPtr<Mail>>* all) {
   std::vector<std::string> texts;
   RefPtr<Mail> mail;
   while (box_.Take(&mail) == 0 && mail) {
@@ -70,6 +71,7 @@ std::vector<std::string> GroupManagerMails::Take(std::vector<RefPtr<Window>>* pu
       pushed->push_back(RefPtr<Window>(static_cast<const OpenPopupWindowMail&>(*mail).window.get()));
     }
     if (openings && mail->message_id == kGroupManagerOpenPopupWindow) openings->push_back(mail);
+    if (all) all->push_back(mail);
   }
   return texts;
 }

@@ -32,12 +32,14 @@ struct Key {
 
 // The mails sent to component 11 since the last call, as texts; the windows
 // that mails 4 push go to *pushed when it is given, and those mails
-// themselves to *openings (for a test that hands them on to a manager).
+// themselves to *openings (for a test that hands them on to a manager), and
+// every mail taken to *all when it is given.
 class GroupManagerMails {
  public:
   GroupManagerMails();
   std::vector<std::string> Take(std::vector<RefPtr<Window>>* pushed = nullptr,
-                                std::vector<RefPtr<Mail>>* openings = nullptr);
+                                std::vector<RefPtr<Mail>>* openings = nullptr,
+                                std::vector<RefPtr<Mail>>* all = nullptr);
 
  private:
   Mailbox box_;

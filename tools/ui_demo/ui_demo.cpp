@@ -25,9 +25,11 @@
 // popup, or with --popup the system's page {1, ID} (e.g. 43, 45: the Device
 // Status pages, for no device) (ui_demo_window.cpp).
 //
-// ui_demo --test-pages [output folder] shows the two pages that nothing in
-// the unit opens: the NMEA Test Page {1, 31} with "1234" added three times
-// by MENU, then the card-format error popup over it, closed by EXIT.
+// ui_demo --test-pages [output folder] shows the pages that nothing in the
+// unit opens: the NMEA Test Page {1, 31} with "1234" added three times by
+// MENU, then the card-format error popup over it, closed by EXIT; then
+// Storage Used (as {1, 902}) and Copying {1, 20} at 2 of 5 (40 %), whose
+// EXIT only beeps.
 
 #include <cstdio>
 #include <cstdlib>
@@ -41,6 +43,8 @@
 #include "pages/card_format_error_popup.h"
 #include "pages/gauge_setup_page.h"
 #include "pages/nmea_test_page.h"
+#include "pages/settings/copying_page.h"
+#include "pages/settings/storage_used_page.h"
 #include "platform/lcd_panel.h"
 #include "platform/png_file.h"
 #include "services/component_registry.h"
@@ -369,6 +373,22 @@ bool MakePage(Demo& demo, const uint32_t key[2]) {
 }
 
 constexpr uint32_t kNmeaTestKey[2] = {1, 31};
+constexpr uint32_t kStorageUsedDemoKey[2] = {1, 902};
+
+int32_t TwoOfFiveCopied() { return 2; }
+RefPtr<Window> MakeStorageUsedPage(const PageArguments& a) { return MakeRef<StorageUsedPage>(a); }
+RefPtr<Window> MakeCopyingPage(const PageArguments& a) {
+  return MakeRef<CopyingPage>(a, String("SONAR.LOG"), 5, &TwoOfFiveCopied);
+}
+
+// The page of `key` (from `make`) made by the page factory and opened.
+bool ShowProgressPage(Demo& demo, const uint32_t key[2], PageMaker make) {
+  AddPageClass({key[0], key[1], key[1], false, false, make});
+  if (!MakePage(demo, key)) return false;
+  SonarLayout::Active().DispatchEvent(&demo.page, kEventOpen, 0, 0);
+  demo.PrintMails();
+  return true;
+}
 
 int ShowTestPages(const char* folder) {
   Demo demo;
@@ -392,6 +412,16 @@ int ShowTestPages(const char* folder) {
   ok &= demo.WriteFrame("card_format_error");
   ok &= demo.Key("card_format_error_closed", "EXIT (the popup closes)", kEventExitPress);
   ok &= !demo.popup;
+  demo.page->Close();
+
+  std::printf("Storage Used\n");
+  ok &= ShowProgressPage(demo, kStorageUsedDemoKey, &MakeStorageUsedPage);
+  ok &= demo.WriteFrame("storage_used");
+  demo.page->Close();
+  std::printf("Copying, 2 of 5\n");
+  ok &= ShowProgressPage(demo, kCopyingPageKey, &MakeCopyingPage);
+  ok &= demo.WriteFrame("copying");
+  ok &= demo.Key("copying_exit", "EXIT (a beep: the copy cannot be left)", kEventExitPress);
   demo.page->Close();
   return ok ? 0 : 1;
 }
