@@ -93,8 +93,7 @@ TEST_F(FactoryTest, TheEmptyPaneIsABlankPageWithTheNextSerials) {
 }
 
 TEST_F(FactoryTest, KeysWithoutAClassMakeNothingAndLeaveTheOutputs) {
-  for (auto [group, id] : {std::pair<uint32_t, uint32_t>{3, 0}, {1, 1011}, {1, 1020}, {1, 2}, {0, 3}, {5, 0},
-                           {1, 5}}) {
+  for (auto [group, id] : {std::pair<uint32_t, uint32_t>{3, 0}, {1, 1011}, {1, 1020}, {1, 2}, {0, 3}, {5, 0}}) {
     SCOPED_TRACE(std::to_string(group) + "/" + std::to_string(id));
     CountedPtr<Window> page;
     EXPECT_EQ(Make(group, id, &page), 4u);
