@@ -55,6 +55,11 @@ function(firmware_tests area)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${target} PRIVATE firmware GTest::gmock GTest::gtest_main ${ARG_LIBS})
   target_compile_definitions(${target} PRIVATE TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
+  # Under the sanitizers the test files themselves build without optimisation
+  # (the firmware they call keeps -O1): they compile in half the time.
+  if(SANITIZE)
+    target_compile_options(${target} PRIVATE -O0)
+  endif()
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
