@@ -103,9 +103,9 @@ TEST_F(FactoryTest, KeysWithoutAClassMakeNothingAndLeaveTheOutputs) {
 }
 
 TEST_F(FactoryTest, AnAddedRowServesItsRangeWithEachIdAndItsFlags) {
-  ASSERT_TRUE(AddPageClass({1, 5, 6, false, false, &MakeFlagged}));
+  ASSERT_TRUE(AddPageClass({1, 60, 61, false, false, &MakeFlagged}));
   uint32_t serial = SonarLayout::Active().NextSerial();
-  for (uint32_t id : {5u, 6u}) {
+  for (uint32_t id : {60u, 61u}) {
     CountedPtr<Window> page;
     ASSERT_EQ(Make(1, id, &page, MailboxAddress{3, 9}), 0u);
     EXPECT_EQ(page->id, id);
@@ -115,9 +115,9 @@ TEST_F(FactoryTest, AnAddedRowServesItsRangeWithEachIdAndItsFlags) {
     EXPECT_EQ(focusable_, 1);
     EXPECT_EQ(selectable_, 1);
   }
-  RemovePageClass(1, 5);
+  RemovePageClass(1, 60);
   CountedPtr<Window> page;
-  EXPECT_EQ(Make(1, 6, &page), 4u) << "the system's row has no class yet";
+  EXPECT_EQ(Make(1, 61, &page), 4u) << "no system row serves it";
 }
 
 TEST_F(FactoryTest, OnlyAnOptionsRowReceivesTheCallersKey) {
