@@ -42,7 +42,7 @@ const LocalizedText kNumPointsText{{
     "Num Pts",
     "Nb pts",
     "Anz. Pkt.",
-    "N.\xBA ptos",
+    "N\xFAm. ptos",
     "N. punti",
     "Ant. pkt.",
     "Ant. pkt",
