@@ -105,8 +105,8 @@ void LiveData::ReapplySonarSettings() {
   }
   ChartDisplayOptions options;
   const MailboxAddress owner = EventGenerator::Instance().OwnMailbox();
-  SonarChartPane::LoadDisplayOptions(owner, 0, &options);
-  SonarChartPane::SaveDisplayOptions(owner, 0, &options);
+  SonarChartRecords::LoadDisplayOptions(owner, 0, &options);
+  SonarChartRecords::SaveDisplayOptions(owner, 0, &options);
 
   sonar.LoadPresetLevels();
 }

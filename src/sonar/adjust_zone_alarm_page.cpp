@@ -118,9 +118,9 @@ void AdjustZoneAlarmPage::MoveTick(uint8_t pressed, uint32_t direction) {
 void AdjustZoneAlarmPage::SetAdjustingFlag(bool on) {
   ChartDisplayOptions options;
   const MailboxAddress none = kNoMailbox;
-  SonarChartPane::LoadDisplayOptions(none, 0, &options);
+  SonarChartRecords::LoadDisplayOptions(none, 0, &options);
   options.flags = static_cast<uint16_t>(on ? options.flags | kZoneAlarmAdjusting : options.flags & ~kZoneAlarmAdjusting);
-  SonarChartPane::SaveDisplayOptions(none, 0, &options);
+  SonarChartRecords::SaveDisplayOptions(none, 0, &options);
 }
 
 void AdjustZoneAlarmPage::Dismiss() {

@@ -64,7 +64,7 @@ void ChartDataShownPage::Populate() {
     MutexGuard guard(generator.TheMutex());
     options_field_ = generator.Live().ChartOptionsWord();
   }
-  SonarChartPane::LoadDisplayOptions(owner, options_field_, &options_);
+  SonarChartRecords::LoadDisplayOptions(owner, options_field_, &options_);
   if (auto* list = Get<DropDown>(kDepthSize)) {
     list->Clear();
     for (const LocalizedText* text : kSizeTexts) list->AddItem(text->Text(static_cast<int>(language)));
@@ -88,7 +88,7 @@ void ChartDataShownPage::OnControlAction(uint16_t) {
     const bool on = check && check->is_checked;
     options_.flags = static_cast<uint16_t>(on ? options_.flags | box.flag : options_.flags & ~box.flag);
   }
-  SonarChartPane::SaveDisplayOptions(owner, options_field_, &options_);
+  SonarChartRecords::SaveDisplayOptions(owner, options_field_, &options_);
   InvalidateAll();
 }
 

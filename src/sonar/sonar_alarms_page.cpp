@@ -91,9 +91,9 @@ void SonarAlarmsPage::OnControlAction(uint16_t widget) {
 void SonarAlarmsPage::OnButton(uint16_t widget) {
   if (widget != kAdjustZone) return;
   ChartDisplayOptions options;
-  SonarChartPane::LoadDisplayOptions(owner, 0, &options);
+  SonarChartRecords::LoadDisplayOptions(owner, 0, &options);
   options.flags |= kZoneAlarmAdjusting;
-  SonarChartPane::SaveDisplayOptions(owner, 0, &options);
+  SonarChartRecords::SaveDisplayOptions(owner, 0, &options);
   InvalidateAll();
   // The zone alarm bar is drawn by the full chart: outside the sonar layout,
   // and on its pages without one, the chart comes up first.

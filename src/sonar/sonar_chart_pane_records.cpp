@@ -31,22 +31,22 @@ const SonarRecordLayout kChartViewLayout = {"chart view", kSonarChartViewItem, 0
 const SonarRecordLayout kChartDisplayOptionsLayout = {
     "chart display options", kChartDisplayOptionsItem, 0, kDisplayOptionsFields, 1, sizeof(ChartDisplayOptions)};
 
-void SonarChartPane::SaveViewSettings(const MailboxAddress&, uint32_t field, const SonarChartView* view) {
+void SonarChartRecords::SaveViewSettings(const MailboxAddress&, uint32_t field, const SonarChartView* view) {
   StoreSonarRecord(kChartViewLayout, field, view);
 }
 
-void SonarChartPane::LoadViewSettings(const MailboxAddress&, uint32_t field, SonarChartView* out) {
+void SonarChartRecords::LoadViewSettings(const MailboxAddress&, uint32_t field, SonarChartView* out) {
   *out = SonarChartView();
   LoadSonarRecord(kChartViewLayout, field, out);
 }
 
-void SonarChartPane::SaveDisplayOptions(const MailboxAddress&, uint32_t field, const ChartDisplayOptions* options) {
+void SonarChartRecords::SaveDisplayOptions(const MailboxAddress&, uint32_t field, const ChartDisplayOptions* options) {
   StoreSonarRecord(kChartDisplayOptionsLayout, field, options);
   DataStorage::MarkItemChanged(&kChartDisplayOptionsItem, field);
   EventGenerator::Instance().RaiseEvent(kDisplayOptionsChangedEvent);
 }
 
-void SonarChartPane::LoadDisplayOptions(const MailboxAddress&, uint32_t field, ChartDisplayOptions* out) {
+void SonarChartRecords::LoadDisplayOptions(const MailboxAddress&, uint32_t field, ChartDisplayOptions* out) {
   *out = ChartDisplayOptions();
   if (!LoadSonarRecord(kChartDisplayOptionsLayout, field, out)) {
     DataStorage::MarkItemChanged(&kChartDisplayOptionsItem, field);

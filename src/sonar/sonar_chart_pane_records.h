@@ -48,7 +48,9 @@ struct ChartDisplayOptions {
 extern const SonarRecordLayout kChartViewLayout;
 extern const SonarRecordLayout kChartDisplayOptionsLayout;
 
-class SonarChartPane {
+// The record operations; `SonarChartPane` (sonar_chart_pane.h) has them as
+// its own. The first argument is the caller's mailbox.
+class SonarChartRecords {
  public:
   // Writes the view record of the field.
   static void SaveViewSettings(const MailboxAddress& owner, uint32_t field, const SonarChartView* view);

@@ -130,7 +130,7 @@ void SonarFeaturesPage::Populate() {
     MutexGuard guard(generator.TheMutex());
     options_field_ = generator.Live().ChartOptionsWord();
   }
-  SonarChartPane::LoadDisplayOptions(owner, options_field_, &options_);
+  SonarChartRecords::LoadDisplayOptions(owner, options_field_, &options_);
   Tick(kZoomBar, options_.flags & kShowZoomBar);
   Tick(kZoneAlarmBar, options_.flags & kShowZoneAlarmBar);
   Tick(kAmplitudeScope, options_.flags & kShowAmplitudeScope);
@@ -236,7 +236,7 @@ void SonarFeaturesPage::OnControlAction(uint16_t widget) {
   };
   auto save_options = [&](uint16_t flag, int8_t id) {
     options_.flags = static_cast<uint16_t>(Ticked(id) ? options_.flags | flag : options_.flags & ~flag);
-    SonarChartPane::SaveDisplayOptions(owner, options_field_, &options_);
+    SonarChartRecords::SaveDisplayOptions(owner, options_field_, &options_);
   };
 
   switch (widget) {

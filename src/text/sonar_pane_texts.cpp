@@ -79,3 +79,42 @@ const LocalizedText kT3Legend{{"T3", "T3", "T3", "T3", "T3", "T3", "T3", "T3", "
 // ru: мин
 const LocalizedText kMinutesText{{"min", "min", "min", "min", "min", "min", "min", "|1|\xEC\xE8\xED", "min", "min",
                                   "min"}};
+
+// fr: La portée auto doit être désactivée pour régler à la main les vues
+// zoomées. Désactiver la portée auto ?
+// es: El rango automático debe estar desactivado para ajustar a mano las
+// vistas ampliadas. ¿Desactivar el rango automático?
+// da: Automatisk område skal være slået fra for at justere zoomede visninger
+// manuelt. Slå automatisk område fra?
+// sv: Automatiskt område måste vara av för att justera zoomade vyer manuellt.
+// Stäng av automatiskt område?
+// ru: Для ручной настройки увеличенных видов автодиапазон должен быть
+// выключен. Выключить автодиапазон?
+// cs: Pro ruční nastavení zvětšených pohledů musí být automatický rozsah
+// vypnutý. Vypnout automatický rozsah?
+// fi: Automaattisen alueen on oltava pois päältä, jotta zoomattuja näkymiä
+// voi säätää käsin. Poistetaanko automaattinen alue?
+const LocalizedText kAutoRangeQuestion{
+    {"Auto range must be off to manually adjust zoomed views. Disable auto range?",
+     "La port\xE9" "e auto doit \xEAtre d\xE9" "sactiv\xE9" "e pour r\xE9gler \xE0 la main les vues zoom\xE9" "es. "
+     "D\xE9" "sactiver la port\xE9" "e auto ?",
+     "Die automatische Bereichswahl muss aus sein, um gezoomte Ansichten von Hand einzustellen. Automatische "
+     "Bereichswahl ausschalten?",
+     "El rango autom\xE1tico debe estar desactivado para ajustar a mano las vistas ampliadas. \xBF" "Desactivar el "
+     "rango autom\xE1tico?",
+     "La scala automatica deve essere disattivata per regolare a mano le viste ingrandite. Disattivare la scala "
+     "automatica?",
+     "Automatisk omr\xE5" "de skal v\xE6re sl\xE5" "et fra for at justere zoomede visninger manuelt. Sl\xE5 "
+     "automatisk omr\xE5" "de fra?",
+     "Automatiskt omr\xE5" "de m\xE5ste vara av f\xF6r att justera zoomade vyer manuellt. St\xE4ng av automatiskt "
+     "omr\xE5" "de?",
+     "|1|\xC4\xEB\xFF \xF0\xF3\xF7\xED\xEE\xE9 \xED\xE0\xF1\xF2\xF0\xEE\xE9\xEA\xE8 \xF3\xE2\xE5\xEB\xE8\xF7\xE5\xED"
+     "\xED\xFB\xF5 \xE2\xE8\xE4\xEE\xE2 \xE0\xE2\xF2\xEE\xE4\xE8\xE0\xEF\xE0\xE7\xEE\xED \xE4\xEE\xEB\xE6\xE5\xED "
+     "\xE1\xFB\xF2\xFC \xE2\xFB\xEA\xEB\xFE\xF7\xE5\xED. \xC2\xFB\xEA\xEB\xFE\xF7\xE8\xF2\xFC "
+     "\xE0\xE2\xF2\xEE\xE4\xE8\xE0\xEF\xE0\xE7\xEE\xED?",
+     "Pro ru|2|c|0|n\xED nastaven\xED zv|2|e|0|t|2|s|0|en\xFD" "ch pohled|2|u|0| mus\xED b\xFDt automatick\xFD "
+     "rozsah vypnut\xFD. Vypnout automatick\xFD rozsah?",
+     "Automatisch bereik moet uit staan om ingezoomde weergaven handmatig aan te passen. Automatisch bereik "
+     "uitschakelen?",
+     "Automaattisen alueen on oltava pois p\xE4\xE4lt\xE4, jotta zoomattuja n\xE4kymi\xE4 voi s\xE4\xE4t\xE4\xE4 "
+     "k\xE4sin. Poistetaanko automaattinen alue?"}};

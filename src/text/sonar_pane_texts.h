@@ -29,3 +29,7 @@ extern const LocalizedText kWaterLegend;            // the temperature graph's l
 extern const LocalizedText kT2Legend;
 extern const LocalizedText kT3Legend;
 extern const LocalizedText kMinutesText;            // "min", after the time span
+
+// The chart's question before a zoomed view moves while the depth range
+// follows the bottom (its title is the sonar menu texts' "Question").
+extern const LocalizedText kAutoRangeQuestion;

@@ -339,9 +339,9 @@ void MenuItemPage::DepthCursor(uint32_t) {
     chart = events.Live().ChartOptionsWord();
   }
   SonarChartView view;
-  SonarChartPane::LoadViewSettings(owner, chart, &view);
+  SonarChartRecords::LoadViewSettings(owner, chart, &view);
   view.cursorShown = 1;
-  SonarChartPane::SaveViewSettings(owner, chart, &view);
+  SonarChartRecords::SaveViewSettings(owner, chart, &view);
   GroupManagerProxy().Redraw();
   CloseAllMenus();
 }

@@ -24,10 +24,10 @@
 #include "sonar/quick_adjust_popups.h"
 #include "sonar/sonar_alarms_page.h"
 #include "sonar/sonar_chart_limits_page.h"
+#include "sonar/sonar_chart_pane.h"
 #include "sonar/sonar_debug_page.h"
 #include "sonar/sonar_features_page.h"
 #include "sonar/sonar_simulator_page.h"
-#include "sonar/sonar_pane_standins.h"
 #include "sonar/sonar_test_page.h"
 #include "sonar/temp_graph_pane.h"
 #include "sonar/transducer_type_page.h"
@@ -67,7 +67,7 @@ constexpr PageClassRow kSystemRows[] = {
     Single(0, 1, &MakeTestSequencer),          // factory test start page
     Single(0, 2, &MakeSoftwareUpdateStandIn),  // software update
     Single(0, 500, &MakeCustomGaugesPane),    // custom gauges
-    Range(0, 1000, 1004, &MakeSonarChartStandIn),  // sonar chart panes
+    Range(0, 1000, 1004, &MakeSonarChartPane),     // sonar chart panes
     Range(0, 1005, 1006, &MakeFlasherPane),        // flashers
     Single(0, 1007, &MakeTempGraphPane),           // temperature graph
     Range(0, 2000, 2003, &MakeGaugePane, true),     // gauge panes

@@ -217,9 +217,9 @@ void Window::DismissChain(uint8_t base) {
 // while it is open: closing every popup must not leave it set.
 void Window::ClearChartOptionAndCloseAll() {
   ChartDisplayOptions options;
-  SonarChartPane::LoadDisplayOptions(owner, 0, &options);
+  SonarChartRecords::LoadDisplayOptions(owner, 0, &options);
   options.flags &= static_cast<uint16_t>(~kZoneAlarmAdjusting);
-  SonarChartPane::SaveDisplayOptions(owner, 0, &options);
+  SonarChartRecords::SaveDisplayOptions(owner, 0, &options);
   MenuServerProxy(owner).CloseAll();
   GroupManagerProxy().CloseAllPopups();
 }

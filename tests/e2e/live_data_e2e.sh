@@ -5,8 +5,8 @@
 # preset 0 at the automatic range of the simulated depth (about 15 ft: the
 # 30 ft range, stored stretched by 480 / 447). datdump then switches the
 # shallow alarm on at 35 ft, and a second run, in a window under Xvfb, shows
-# the "Shallow Alarm" popup over the Full Sonar Chart (shallow_alarm.png
-# beside this script). The window part skips (77) where the X tools are
+# the "Shallow Alarm" popup over the Full Sonar Chart (the inside of the
+# popup of shallow_alarm.png beside this script). The window part skips (77) where the X tools are
 # missing.
 set -u
 program="$1"
@@ -57,13 +57,13 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 differing=""
 for _ in $(seq 50); do
   shoot_screen $((X + 118)) $((Y + 112))
-  differing=$(screen_differs_from "$(dirname "$0")/shallow_alarm.png")
+  differing=$(crop_differs_from 240x70+120+205 "$(dirname "$0")/shallow_alarm.png")
   [ "$differing" = "0" ] && break
   sleep 0.2
 done
 end_unit
 if [ "$differing" != "0" ]; then
-  echo "FAIL: $differing pixels of the screen differ from the Shallow Alarm frame"
+  echo "FAIL: $differing pixels of the popup differ from the Shallow Alarm frame"
   cp "$work/screen.png" "$build/live_data_e2e_screen.png" 2> /dev/null
   exit 1
 fi

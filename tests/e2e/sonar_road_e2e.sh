@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The shallow alarm on the simulator's road. With the alarm switched on at
 # 20 ft in the ".dat" file, a run in a window under Xvfb shows the "Shallow
-# Alarm" popup over the Full Sonar Chart (shallow_alarm.png) while the
-# simulated bottom is shallower than 20 ft, and the popup goes once the
-# bottom passes 22 ft (full_sonar_chart.png). The track is shallower than
+# Alarm" popup over the Full Sonar Chart (the inside of the popup of
+# shallow_alarm.png) while the simulated bottom is shallower than 20 ft, and
+# the popup goes once the bottom passes 22 ft (the chart scrolls where it
+# stood). The track is shallower than
 # 20 ft at positions 0..46 and 545..584 of its 585-ping lap (29.25 s) and
 # deeper than 22 ft from position 56: the popup is waited for up to a lap
 # plus the start (one missed in the first 2.8 s, before the screen is up,
@@ -43,17 +44,18 @@ if ! launch; then
 fi
 eval "$(xdotool getwindowgeometry --shell "$window")"
 # Layout A puts the screen at (118, 112) of the bezel.
-shows() {
+popup=240x70+120+205
+shows_popup() {
   shoot_screen $((X + 118)) $((Y + 112))
-  [ "$(screen_differs_from "$here/$1")" = "0" ]
+  [ "$(crop_differs_from $popup "$here/shallow_alarm.png")" = "0" ]
 }
 until=$((SECONDS + 60))
-until shows shallow_alarm.png; do
+until shows_popup; do
   [ $SECONDS -lt $until ] || { echo "FAIL: no Shallow Alarm popup within a lap"; cp screen.png "$build/sonar_road_e2e_screen.png"; exit 1; }
   sleep 0.2
 done
 until=$((SECONDS + 6))
-until shows full_sonar_chart.png; do
+while shows_popup; do
   [ $SECONDS -lt $until ] || { echo "FAIL: the popup stayed past 22 ft"; cp screen.png "$build/sonar_road_e2e_screen.png"; exit 1; }
   sleep 0.2
 done

@@ -69,6 +69,15 @@ screen_differs_from() {
   compare -metric AE "$work/screen.png" "$1" null: 2>&1
 }
 
+# The number of pixels in which the rectangle $1 (WxH+X+Y) of
+# $work/screen.png differs from the same rectangle of the PNG $2: for
+# screens whose other parts move (the sonar chart scrolls).
+crop_differs_from() {
+  convert "$work/screen.png" -crop "$1" +repage "$work/crop.png"
+  convert "$2" -crop "$1" +repage "$work/golden_crop.png"
+  compare -metric AE "$work/crop.png" "$work/golden_crop.png" null: 2>&1
+}
+
 # ---- ui_demo --window ----
 
 # Starts ui_demo ($1) as the model SF400 in $work with the output in
@@ -133,6 +142,24 @@ expect_screen() {
   done
   cp "$work/screen.png" "${golden%.png}_actual.png"
   echo "FAIL: $differing pixels of the screen differ from $1; the screen is in ${golden%.png}_actual.png"
+  fail=1
+  return 1
+}
+
+# As expect_screen, for the rectangle $2 (WxH+X+Y) of the screen and of the
+# golden PNG $1 only.
+expect_screen_crop() {
+  local golden="$here/$1" differing="" until=$((SECONDS + 10))
+  [ -f "$golden" ] || { sleep 1; until=0; }
+  while :; do
+    shoot_screen "$screen_x" "$screen_y"
+    [ -f "$golden" ] && differing=$(crop_differs_from "$2" "$golden")
+    [ "$differing" = "0" ] && return 0
+    [ $SECONDS -lt $until ] || break
+    sleep 0.2
+  done
+  cp "$work/screen.png" "${golden%.png}_actual.png"
+  echo "FAIL: ${differing:-all} pixels of $2 differ from $1; the screen is in ${golden%.png}_actual.png"
   fail=1
   return 1
 }

@@ -85,21 +85,21 @@ TEST_F(DataPageFrames, DigitalDataWithOneTemperatureInput) {
   RunPings(kPings);
   Boot();
   Show(kDigitalData);
-  Expect("digital_data_one_temperature", 0xb80d60e09b16b270ull);
+  Expect("digital_data_one_temperature", 0x3fda9bef39b579f0ull);
 }
 
 TEST_F(DataPageFrames, DigitalDataWithTwoTemperatureInputs) {
   RunPings(kPings);
   Boot();
   Show(kDigitalData);
-  Expect("digital_data_two_temperatures", 0x084260f944303e9full);
+  Expect("digital_data_two_temperatures", 0x3e5cd16fb16c8d2bull);
 }
 
 TEST_F(DataPageFrames, SonarWithCustomGaugesShowsItsDefaultList) {
   RunPings(kPings);
   Boot();
   Show(kCustomGauges);
-  Expect("sonar_with_custom_gauges", 0x44831d878364c0f5ull);
+  Expect("sonar_with_custom_gauges", 0x7bddc8a7b934977cull);
 }
 
 }  // namespace

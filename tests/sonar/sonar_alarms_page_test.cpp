@@ -72,7 +72,7 @@ class SonarAlarmsTest : public SonarMenuFixture {
   }
   uint16_t OptionFlags() {
     ChartDisplayOptions options;
-    SonarChartPane::LoadDisplayOptions(kNoMailbox, 0, &options);
+    SonarChartRecords::LoadDisplayOptions(kNoMailbox, 0, &options);
     return options.flags;
   }
   void Key(uint32_t press_event) {

@@ -23,28 +23,28 @@ TEST(ChartDisplayOptions, MissingOrShortRecordsAreCompletedAndSavedOnesReadBack)
   DataStorage::SetChangeObserver(&Mark);
   ChartDisplayOptions options;
   options.flags = 0;
-  SonarChartPane::LoadDisplayOptions(kNoMailbox, 2, &options);
+  SonarChartRecords::LoadDisplayOptions(kNoMailbox, 2, &options);
   EXPECT_EQ(options.depth_size, 3);
   EXPECT_EQ(options.flags, 0x2A4) << "water temperature, zoom bar, spare and amplitude scope";
   EXPECT_EQ(Stored(2), (std::vector<uint8_t>{3, 0, 0xA4, 0x02}));
   EXPECT_EQ(g_marked, (std::vector<std::pair<uint32_t, uint32_t>>{{15, 2}})) << "written back and marked changed";
-  SonarChartPane::LoadDisplayOptions(kNoMailbox, 2, &options);
+  SonarChartRecords::LoadDisplayOptions(kNoMailbox, 2, &options);
   EXPECT_EQ(g_marked.size(), 1u) << "a whole record is not marked again";
 
   SettingsStream shorter;
   shorter.WriteU16(0xFFFE);  // a size of -2, no flag word
   uint32_t item = kChartDisplayOptionsItem;
   ASSERT_EQ(DataStorage::WriteField(&item, 1, &shorter), 0);
-  SonarChartPane::LoadDisplayOptions(kNoMailbox, 1, &options);
+  SonarChartRecords::LoadDisplayOptions(kNoMailbox, 1, &options);
   EXPECT_EQ(options.depth_size, -2) << "read back signed";
   EXPECT_EQ(options.flags, 0x2A4);
   EXPECT_EQ(Stored(1), (std::vector<uint8_t>{0xFE, 0xFF, 0xA4, 0x02}));
 
   options.depth_size = 1;
   options.flags = kShowWaterSpeed | kZoneAlarmAdjusting;
-  SonarChartPane::SaveDisplayOptions(kNoMailbox, 0, &options);
+  SonarChartRecords::SaveDisplayOptions(kNoMailbox, 0, &options);
   ChartDisplayOptions back;
-  SonarChartPane::LoadDisplayOptions(kNoMailbox, 0, &back);
+  SonarChartRecords::LoadDisplayOptions(kNoMailbox, 0, &back);
   EXPECT_EQ(back.depth_size, 1);
   EXPECT_EQ(back.flags, kShowWaterSpeed | kZoneAlarmAdjusting);
   EXPECT_EQ(g_marked.back(), (std::pair<uint32_t, uint32_t>{15, 0}));
@@ -55,7 +55,7 @@ TEST(SonarChartViewRecord, AMissingOrShortViewIsCompletedAndASavedOneReadsBack) 
   DataStorage::ResetItems();
   SonarChartView view;
   view.zoomLevel = 2;
-  SonarChartPane::LoadViewSettings(kNoMailbox, 0, &view);
+  SonarChartRecords::LoadViewSettings(kNoMailbox, 0, &view);
   EXPECT_EQ(view, SonarChartView());
   EXPECT_EQ(Stored(0, kSonarChartViewItem), std::vector<uint8_t>(15, 0));
 
@@ -63,7 +63,7 @@ TEST(SonarChartViewRecord, AMissingOrShortViewIsCompletedAndASavedOneReadsBack) 
   shorter.WriteU16(1).WriteU8(1).WriteU16(0x0123);  // zoom 1, cursor at row 0x123, nothing more
   uint32_t item = kSonarChartViewItem;
   ASSERT_EQ(DataStorage::WriteField(&item, 3, &shorter), 0);
-  SonarChartPane::LoadViewSettings(kNoMailbox, 3, &view);
+  SonarChartRecords::LoadViewSettings(kNoMailbox, 3, &view);
   EXPECT_EQ(view.zoomLevel, 1);
   EXPECT_EQ(view.cursorShown, 1);
   EXPECT_EQ(view.cursorRow, 0x123);
@@ -74,11 +74,11 @@ TEST(SonarChartViewRecord, AMissingOrShortViewIsCompletedAndASavedOneReadsBack) 
   view.firstRow[0] = 7;
   view.firstRow[1] = 0x0A0B;
   view.firstRow[2] = 300;
-  SonarChartPane::SaveViewSettings(kNoMailbox, 0, &view);
+  SonarChartRecords::SaveViewSettings(kNoMailbox, 0, &view);
   EXPECT_EQ(Stored(0, kSonarChartViewItem),
             (std::vector<uint8_t>{1, 0, 1, 0x23, 0x01, 4, 3, 2, 1, 7, 0, 0x0B, 0x0A, 0x2C, 0x01}));
   SonarChartView back;
-  SonarChartPane::LoadViewSettings(kNoMailbox, 0, &back);
+  SonarChartRecords::LoadViewSettings(kNoMailbox, 0, &back);
   EXPECT_EQ(back, view);
 }
 

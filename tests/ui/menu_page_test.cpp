@@ -72,6 +72,8 @@ class MenuTest : public ::testing::Test {
     for (const std::string& mail : mails_.Take()) {
       if (mail == "0") gm_.Dispatch(Mail(kComponentGroupManager, kGroupManagerReloadLayout));
     }
+    // The key repeat requests of the pane that the layout opened.
+    mails_.Take();
     MenuServer::ClearRegistered();
   }
 
@@ -259,12 +261,12 @@ TEST_F(MenuTest, DepthCursorTurnsTheCursorOnAndKeepsTheFirstRows) {
   view.firstRow[1] = 17;
   view.firstRow[2] = 41;
   view.cursorRow = 33;
-  SonarChartPane::SaveViewSettings(owner, 0, &view);
+  SonarChartRecords::SaveViewSettings(owner, 0, &view);
   MenuServer::PushMenu(1);
   mails_.Take();
   EXPECT_EQ(Send(MakeRow(1006), kEventEnterPress).front(), "14");
   SonarChartView after;
-  SonarChartPane::LoadViewSettings(owner, 0, &after);
+  SonarChartRecords::LoadViewSettings(owner, 0, &after);
   view.cursorShown = 1;
   EXPECT_EQ(after, view);
   EXPECT_EQ(MenuServer::GetDepth(), 0) << "the menus closed";
@@ -279,7 +281,7 @@ TEST_F(MenuTest, MenuOnAnEmptyListOpensTheMainMenuWithoutTheHint) {
   EXPECT_EQ(menu->x, 0);
   EXPECT_EQ(menu->y, 0);
   Settle();
-  ExpectFrame(gm_.Surface()->target(), "menu_main", 0xcd2e1089abf0e73bull);
+  ExpectFrame(gm_.Surface()->target(), "menu_main", 0xcd84e7e51d3c6d35ull);
 }
 
 TEST_F(MenuTest, TheContextMenuOffersTheRegisteredRowsAndMenuSwitchesInPlace) {
@@ -290,7 +292,7 @@ TEST_F(MenuTest, TheContextMenuOffersTheRegisteredRowsAndMenuSwitchesInPlace) {
   EXPECT_EQ(RowNames(menu), Strings{"Resize Window..."});
   EXPECT_EQ(Text(menu->Hint()), "Press the MENU key again to access the main menu.");
   Settle();
-  ExpectFrame(gm_.Surface()->target(), "menu_context_hint", 0xe729f38e59c54cbull);
+  ExpectFrame(gm_.Surface()->target(), "menu_context_hint", 0x5bd86ded9d868988ull);
   EXPECT_TRUE(Tap(kEventMenuPress).front() == "11 level 2");
   EXPECT_EQ(TopMenu(), menu) << "the same popup";
   EXPECT_EQ(MenuServer::MenuStackTop(), 1u);
@@ -404,7 +406,7 @@ TEST_F(MenuTest, TheMainMenuWithHelpShown) {
   Settle();
   TopMenu()->help_shown = 1;
   SonarLayout::Active().DispatchEvent(&gm_.Popup(gm_.PopupCount() - 1).handle->window, kEventDrawHelp, 0, 0);
-  ExpectFrame(gm_.Surface()->target(), "menu_main_help", 0x4a84d4026be24575ull);
+  ExpectFrame(gm_.Surface()->target(), "menu_main_help", 0x06d760ee2738f0afull);
 }
 
 // Every item 0..150 holds a marker first; Reset Options deletes the reset
@@ -486,8 +488,8 @@ TEST_F(MenuTest, TheBoxesOfTheMainMenuOverIt) {
     uint64_t golden;
   };
   const Case cases[] = {
-      {"Reset Options", "Warning", "menu_reset_options_question", 0xf703975bbbf79092ull},
-      {"Software Information...", "Software Information", "menu_software_information", 0x7312e937a3a969ccull},
+      {"Reset Options", "Warning", "menu_reset_options_question", 0x8fefabf1641fd98ull},
+      {"Software Information...", "Software Information", "menu_software_information", 0x1f8bd1a9fc798edeull},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row);
@@ -540,16 +542,16 @@ TEST_F(LanguageMenuTest, TheMainMenuAndTheResetQuestion) {
     uint64_t question;
   };
   const Case cases[] = {
-      {1, "menu_main_french", 0xb88a8f68b41cf660ull, "menu_reset_options_question_french", 0xcf9068ed6ee65a11ull},
-      {2, "menu_main_german", 0x5bbf9360f047cf9bull, "menu_reset_options_question_german", 0xe4bd4cc5e401a571ull},
-      {3, "menu_main_spanish", 0x97147e1f419a753dull, "menu_reset_options_question_spanish", 0x6400a5e4fd86ff56ull},
-      {4, "menu_main_italian", 0x23aa3f420c8890b6ull, "menu_reset_options_question_italian", 0x655b21dfbbdb3612ull},
-      {5, "menu_main_danish", 0x8ea0f69288a8cb82ull, "menu_reset_options_question_danish", 0x8c4d23e79fa97c0aull},
-      {6, "menu_main_swedish", 0x4b27d376a4983155ull, "menu_reset_options_question_swedish", 0x555a09ce78f48456ull},
-      {7, "menu_main_russian", 0x58551df7e42a44b7ull, "menu_reset_options_question_russian", 0x23288fa834d0bb6eull},
-      {8, "menu_main_czech", 0xe796cc4ab24c90e7ull, "menu_reset_options_question_czech", 0xbefee0fe7dd51c05ull},
-      {9, "menu_main_dutch", 0xcbd0db19498ae97cull, "menu_reset_options_question_dutch", 0x9918a8da793b96c6ull},
-      {10, "menu_main_finnish", 0xe07fcda6a9e7922bull, "menu_reset_options_question_finnish", 0x76452d8aeda2f688ull},
+      {1, "menu_main_french", 0x9291be0d2a5f3ce2ull, "menu_reset_options_question_french", 0xe6081394eab4037ull},
+      {2, "menu_main_german", 0xf54d751f99bf0569ull, "menu_reset_options_question_german", 0x114be6f5db3b9d17ull},
+      {3, "menu_main_spanish", 0xf3c8bad1fda07413ull, "menu_reset_options_question_spanish", 0x91a65b3113086340ull},
+      {4, "menu_main_italian", 0xedd6a72215fb7f88ull, "menu_reset_options_question_italian", 0x2a4b37ee69b73344ull},
+      {5, "menu_main_danish", 0x391890c0f9fa4d84ull, "menu_reset_options_question_danish", 0x4472ff26eacffadcull},
+      {6, "menu_main_swedish", 0x53541d450e60f0dbull, "menu_reset_options_question_swedish", 0x536e26574397f164ull},
+      {7, "menu_main_russian", 0x21cd424794cd7d25ull, "menu_reset_options_question_russian", 0xf8ce2a7ecd7b0614ull},
+      {8, "menu_main_czech", 0xafcb50f917e17f31ull, "menu_reset_options_question_czech", 0x5f90841e3a5ac3e7ull},
+      {9, "menu_main_dutch", 0xa34324ff726e5936ull, "menu_reset_options_question_dutch", 0x4d13b8b961d688a8ull},
+      {10, "menu_main_finnish", 0x2533cacda11dd2c1ull, "menu_reset_options_question_finnish", 0x815a054105683ed2ull},
   };
   constexpr int kResetOptionsRow = 8;
   for (const Case& c : cases) {
@@ -578,7 +580,7 @@ TEST_F(LanguageMenuTest, TheContextMenuWithItsHint) {
     uint32_t language;
     const char* frame;
     uint64_t golden;
-  } cases[] = {{2, "menu_context_hint_german", 0xaa2ed5c9ff283287ull}, {10, "menu_context_hint_finnish", 0x1903b9e30312d051ull}};
+  } cases[] = {{2, "menu_context_hint_german", 0x8c3bf10bf0c53815ull}, {10, "menu_context_hint_finnish", 0x468a6578e9aeb7bfull}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.frame);
     UseLanguage(c.language);

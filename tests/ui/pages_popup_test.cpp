@@ -61,6 +61,8 @@ class PagesPopupTest : public ::testing::Test {
     for (const std::string& mail : mails_.Take()) {
       if (mail == "0") gm_.Dispatch(Mail(kComponentGroupManager, kGroupManagerReloadLayout));
     }
+    // The key repeat requests of the pane that the layout opened.
+    mails_.Take();
   }
   void TearDown() override { SetSystemClock(nullptr); }
 
@@ -274,13 +276,13 @@ TEST_F(PagesPopupTest, GoldenFrames) {
   Show(kSonar, kCustomGauges);
   Open();
   Settle();
-  ExpectFrame(gm_.Surface()->target(), "pages_popup_two_modes", 0x95830cc5eeb6e4dcull);
+  ExpectFrame(gm_.Surface()->target(), "pages_popup_two_modes", 0x725972ef3de656b1ull);
   // Another popup over it (Chart Speed) takes the keys: the popup is drawn
   // as covered.
   const uint32_t chart_speed[2] = {1, 1006};
   gm_.OpenPopup(chart_speed);
   Settle();
-  ExpectFrame(gm_.Surface()->target(), "pages_popup_covered", 0xbc7f833f92dd020bull);
+  ExpectFrame(gm_.Surface()->target(), "pages_popup_covered", 0x06c6bfc6603a2a0eull);
 }
 
 // In Russian: the mode's tab and page names from the Russian layout, and the
@@ -297,7 +299,7 @@ TEST_F(PagesPopupTest, TheRussianPopupWithItsHint) {
   Open();
   Settle();
   ASSERT_EQ(Popup()->SeveralPanes(), 1);
-  ExpectFrame(gm_.Surface()->target(), "pages_popup_hint_russian", 0x9f4c33d76845a317ull);
+  ExpectFrame(gm_.Surface()->target(), "pages_popup_hint_russian", 0x2b65198a563978ceull);
   gm_.CloseAllPopups();
   use_language(0);
 }
@@ -315,7 +317,7 @@ TEST_F(SplitResizeFrames, TheArrowsBlinkOnTheActivePane) {
     Show(kSonar, kCustomGauges);
     Settle();
     ExpectFrame(gm_.Surface()->target(), phase ? "resize_arrows_on" : "resize_arrows_off",
-                phase ? 0xde625c666d90277dull : 0x44831d878364c0f5ull);
+                phase ? 0x7d25d9be6aa65515ull : 0xeb44759c7af39399ull);
   }
 }
 

@@ -83,7 +83,7 @@ TEST_F(EventsTest, SavedDisplayOptionsRaiseEventNine) {
   constexpr uint32_t kList[] = {9};
   RefPtr<TestWindow> window = Listening({3, 1}, kList, 1);
   ChartDisplayOptions options;
-  SonarChartPane::SaveDisplayOptions(kNoMailbox, 0, &options);
+  SonarChartRecords::SaveDisplayOptions(kNoMailbox, 0, &options);
   EXPECT_EQ(window->TakeCalls(), Strings{"notice 9"});
 }
 

@@ -263,10 +263,10 @@ TEST(WindowUnused, ClosingEveryPopupClearsTheZoneAlarmAdjustingFlag) {
   bench.mails.Take();
   ChartDisplayOptions adjusting;
   adjusting.flags |= kZoneAlarmAdjusting;
-  SonarChartPane::SaveDisplayOptions(kNoMailbox, 0, &adjusting);
+  SonarChartRecords::SaveDisplayOptions(kNoMailbox, 0, &adjusting);
   bench.Make({1, 1012}, 0, 0, 100, 100)->ClearChartOptionAndCloseAll();
   ChartDisplayOptions stored;
-  SonarChartPane::LoadDisplayOptions(kNoMailbox, 0, &stored);
+  SonarChartRecords::LoadDisplayOptions(kNoMailbox, 0, &stored);
   EXPECT_EQ(stored.flags, ChartDisplayOptions().flags);
   EXPECT_EQ(bench.mails.Take(), (Strings{"5 {1, 0}", "6"}));
 }

@@ -283,10 +283,10 @@ void PrintRecords(Sonar& sonar) {
   }
   PrintRecord(kLevelsLayout, p, &levels);
   SonarChartView view;
-  SonarChartPane::LoadViewSettings(kNoMailbox, 0, &view);
+  SonarChartRecords::LoadViewSettings(kNoMailbox, 0, &view);
   PrintRecord(kChartViewLayout, 0, &view);
   ChartDisplayOptions options;
-  SonarChartPane::LoadDisplayOptions(kNoMailbox, 0, &options);
+  SonarChartRecords::LoadDisplayOptions(kNoMailbox, 0, &options);
   PrintRecord(kChartDisplayOptionsLayout, 0, &options);
 }
 
