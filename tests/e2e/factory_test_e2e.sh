@@ -10,7 +10,8 @@
 # Serial Port Test turns "Port 1" to "Passed" (and the backlight off, which
 # ZOUT turns on again), EXIT shows the CAN Test Page, EXIT software
 # information. SF420 LCDTEST shows the contrast test alone; EXIT closes it
-# onto the stored page. SF400 TEST (no CAN bus) goes from Serial Port Test straight
+# onto the stored page (the Full Sonar Chart: its right edge, as the chart
+# scrolls). SF400 TEST (no CAN bus) goes from Serial Port Test straight
 # to software information with four lines; ZOUT there resets the unit and
 # powers it off: exit code 0, and the settings file holds item 85 = 1 (Demo
 # Mode: a shop unit) and no layout groups.
@@ -148,7 +149,8 @@ rm -f "$work/SF420.ini"
 
 start_test SF420 LCDTEST
 expect_screen factory_test_contrast.png
-exit_to lcdtest_closed.png
+press_key Escape 5
+expect_screen_crop lcdtest_closed.png 3x480+477+0
 kill -9 "$app" 2> /dev/null
 wait "$app" 2> /dev/null
 app=""
