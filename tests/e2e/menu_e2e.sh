@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The menus in the emulator's window under Xvfb. MENU on "Full Sonar Chart"
-# opens the main menu (12 rows on the SF400); "Sonar Simulator" ticks its box
+# opens the chart's context menu, MENU again the main menu (12 rows on the
+# SF400); "Sonar Simulator" ticks its box
 # and the power-off stores the simulator record with on = 1; "Software
 # Information" shows the name and version, and its hidden key sequence opens
 # the Internal System Information page. On "Sonar With Custom Gauges" the
 # context menu offers "Resize Window...", LEFT then moves the border and ENT
-# ends resize mode; on "Digital Data" "Customize..." starts the blinking
+# ends resize mode; on "Digital Data" the chart's "Customize..." starts the blinking
 # selection and EXIT ends it. "Reset Options", "Yes" finally
 # drops the simulator record (or leaves its default, on = 0). Each screen is
 # a golden frame beside this script (menu_*.png; a missing one is written as
@@ -120,16 +121,27 @@ expect_blinking() {
   return 1
 }
 
+# The parts of the screen that do not scroll with the chart: its right edge,
+# the main menu, the boxes over it, the context menu of "Sonar With Custom
+# Gauges" and its left pane.
+chart_edge=3x480+477+0
+menu=320x307+0+0
+information_box=255x100+114+190
+question_box=330x110+76+185
+context_menu=320x50+0+0
+left_pane=232x480+0+0
+
 # ---- the main menu and the simulator ----
 start
-expect_screen full_sonar_chart.png || exit 1
-press F2 4                 # MENU: the main menu, "Screen..." selected
+expect_screen_crop full_sonar_chart.png $chart_edge || exit 1
+press F2 4                 # MENU: the chart's context menu
+press F2 4                 # MENU again: the main menu, "Screen..." selected
 press_times 3 Up 0             # wraps to the last row, then up to "Popup Help"
 press Return 6             # popup help off
-expect_screen menu_main_e2e.png
+expect_screen_crop menu_main_e2e.png $menu
 press_times 2 Up 0             # "Sonar Simulator"
 press Return 6
-expect_screen menu_simulator_on.png
+expect_screen_crop menu_simulator_on.png $menu
 power_off
 record=$(simulator_record)
 [ "${record:0:15}" = "01 00 00 00 00 " ] ||
@@ -137,11 +149,13 @@ record=$(simulator_record)
 
 # ---- Software Information and its hidden page ----
 start
-expect_screen full_sonar_chart.png || exit 1
+expect_screen_crop full_sonar_chart.png $chart_edge || exit 1
+press F2 4
 press F2 4
 press Up 0                 # "Software Information..."
 press Return 6
-expect_screen menu_software_information.png
+expect_screen_crop menu_software_information.png $menu
+expect_screen_crop menu_software_information.png $information_box
 # LEFT RIGHT RIGHT LEFT UP DOWN ZIN ZOUT ZIN LEFT UP RIGHT DOWN ZOUT
 for key in Left:2 Right:3 Right:3 Left:2 Up:0 Down:1 z:10 a:9 z:10 Left:2 Up:0 Right:3 Down:1 a:9; do
   press "${key%%:*}" "${key##*:}"
@@ -152,7 +166,7 @@ expect_region menu_internal_system_information.png 480x100+0+0
 press Escape 5                 # the page closes, then the box and the menu
 press Escape 5
 press Escape 5
-expect_screen full_sonar_chart.png
+expect_screen_crop full_sonar_chart.png $chart_edge
 
 # ---- Resize Window on "Sonar With Custom Gauges" ----
 press F1 8                     # the PAGES popup
@@ -160,21 +174,23 @@ press_times 4 Down 1           # "Sonar With Custom Gauges"
 press Return 6
 press F2 4                     # the context menu: "Overlay Data...", "Resize Window..."
 press Down 1
-expect_screen menu_custom_gauges_context.png
+expect_screen_crop menu_custom_gauges_context.png $context_menu
 press Return 6                 # resize mode
-expect_screen menu_resize_mode.png
+expect_screen_crop menu_resize_mode.png $left_pane
 press Left 2                   # the border 5 pixels to the left
-expect_screen menu_resize_left.png
+expect_screen_crop menu_resize_left.png $left_pane
 press Return 6                 # resize mode ends
-expect_screen menu_resize_done.png
+expect_screen_crop menu_resize_done.png $left_pane
 
-# ---- Customize on "Digital Data" (its gauges show live values: only the
-# regions right of them, and the selected gauge's title bar, are compared) ----
+# ---- Customize on "Digital Data" (its gauges show live values and its chart
+# scrolls: only the menu's rows and the selected gauge's title bar are
+# compared) ----
 press F1 8
 press_times 2 Up 0
 press Return 6
-press F2 4
-expect_region menu_digital_data_context.png 345x200+135+0
+press F2 4                     # the chart's context menu: "Customize..." is its last row
+press Up 0
+expect_region menu_digital_data_context.png 320x240+0+0
 press Return 6                 # "Customize...": the first selectable gauge's title blinks
 expect_blinking menu_customize_selection.png 130x24+0+160
 press Escape 5                 # ends the selection; the Data Viewer page is checked on its own
@@ -183,11 +199,13 @@ press Escape 5                 # ends the selection; the Data Viewer page is che
 press F1 8
 press_times 2 Up 0
 press Return 6
-expect_screen full_sonar_chart.png
+expect_screen_crop full_sonar_chart.png $chart_edge
+press F2 4
 press F2 4
 press_times 4 Up 0             # "Reset Options"
 press Return 6
-expect_screen menu_reset_options_question.png
+expect_screen_crop menu_reset_options_question.png $menu
+expect_screen_crop menu_reset_options_question.png $question_box
 press Left 2                   # "Yes"
 press Return 6
 power_off
