@@ -7,7 +7,8 @@
 # "NMEA 2000", "Bus Setup", ENT on the sender opens the page; its "Device
 # Information" box is device_configuration_information.png beside this
 # script. "StarBoard", "Yes", then "Fresh Water Level", "Yes" send the
-# sender's 130836 `00 23 01 FF ..` and `00 23 00 F1 ..`. EXIT, ENT on the
+# sender's 130836 `00 23 01 FF ..` and `00 23 00 F1 ..`, each followed by
+# the "Configuring" box until the device has taken it. EXIT, ENT on the
 # receiver: its ISO request for 65293 is in the recorded log; unticking
 # "Disable WAAS" sends 65293 `2A FF DF FF FF FF`; the key presses of the
 # build settings show the serial-number controls and "Send Serial" sends a
@@ -55,6 +56,12 @@ expect_sent() {
   messages | awk -v pgn="$1" '$3 == pgn'
   fail=1
 }
+# After a confirmed change the "Configuring" status box stands above the page
+# until the device has taken it: the page's title bar is black again once it
+# has closed.
+wait_for_the_page() {
+  wait_for_pixel 300 5 0 || { echo "FAIL: the Configuring box did not close"; fail=1; }
+}
 fail=0
 
 step F1 8        # PAGES: the Flasher page, the fourth down
@@ -91,6 +98,7 @@ step Return 6
 step Left 2      # "Yes"
 step Return 6
 expect_sent 130836 "00 23 01 FF FF FF FF FF FF FF 7F 7F"
+wait_for_the_page
 step Down 1      # "Fluid Type"
 step Return 6
 step Down 1      # "Fresh Water Level"
@@ -98,6 +106,7 @@ step Return 6
 step Left 2      # "Yes"
 step Return 6
 expect_sent 130836 "00 23 00 F1 FF FF FF FF FF FF 7F 7F"
+wait_for_the_page
 
 step Escape 5    # back to Bus Setup
 sleep 0.5

@@ -78,6 +78,20 @@ crop_differs_from() {
   compare -metric AE "$work/crop.png" "$work/golden_crop.png" null: 2>&1
 }
 
+# Waits up to $4 tenths of a second (default 200) for the pixel $1, $2 of
+# the unit's screen to have the grey $3 (0-255): e.g. for a title bar drawn
+# active again once a popup above its window has closed. Returns 1 when it
+# never does.
+wait_for_pixel() {
+  local _
+  for _ in $(seq "${4:-200}"); do
+    shoot_screen "$screen_x" "$screen_y"
+    [ "$(convert "$work/screen.png" -format "%[fx:int(255*p{$1,$2}.intensity+0.5)]" info:)" = "$3" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 # ---- ui_demo --window ----
 
 # Starts ui_demo ($1) as the model SF400 in $work with the output in
