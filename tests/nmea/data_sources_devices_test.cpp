@@ -327,7 +327,7 @@ TEST(DataSourcesDevices, LocationsOfInstancesByCount) {
   for (const Row& row : rows) {
     SCOPED_TRACE(testing::Message() << row.count << " " << int(row.instance));
     EXPECT_EQ(DataSources::InstanceToLocation(row.count, row.instance), row.location);
-    if (row.location != 4) EXPECT_EQ(DataSources::LocationToInstance(row.count, row.location), row.instance);
+    if (row.location != 4) { EXPECT_EQ(DataSources::LocationToInstance(row.count, row.location), row.instance); }
   }
   EXPECT_EQ(DataSources::LocationToInstance(2, DataSources::kCentre), 255);
   EXPECT_EQ(DataSources::LocationToInstance(1, DataSources::kPort), 255);

@@ -59,7 +59,7 @@ TEST(N2kCrosscheck, RecordedLogDecodesToTheValuesAgreedWithCanboat) {
       auto row = std::find_if(want.begin(), want.end(), same);
       ASSERT_NE(row, want.end()) << "data id " << values[k].data_id;
       EXPECT_EQ(values[k].valid, row->valid) << "data id " << row->data_id;
-      if (!std::isnan(row->value)) EXPECT_NEAR(values[k].value, row->value, 1e-9 * (1 + std::fabs(row->value)));
+      if (!std::isnan(row->value)) { EXPECT_NEAR(values[k].value, row->value, 1e-9 * (1 + std::fabs(row->value))); }
     }
   }
 }

@@ -189,10 +189,10 @@ TEST_P(N2kDecodeTable, StoresTheValuesOfTheWireBytes) {
     EXPECT_EQ(values[i].data_id, want.data_id);
     EXPECT_EQ(values[i].instance, want.instance);
     EXPECT_EQ(values[i].valid, want.valid);
-    if (!std::isnan(want.value)) EXPECT_NEAR(values[i].value, want.value, row.tolerance);
+    if (!std::isnan(want.value)) { EXPECT_NEAR(values[i].value, want.value, row.tolerance); }
   }
   EXPECT_EQ(BusList().GetStatusAt(0), row.status);
-  if (row.messages.size() > 1) EXPECT_EQ(mails, row.last_mails);
+  if (row.messages.size() > 1) { EXPECT_EQ(mails, row.last_mails); }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, N2kDecodeTable, ::testing::ValuesIn(kRows),

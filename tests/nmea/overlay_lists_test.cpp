@@ -84,7 +84,7 @@ TEST(OverlayLists, DefaultListsByNumber) {
     LoadOverlayLayout(&list, c.number);
     ASSERT_EQ(list.Count(), static_cast<int32_t>(c.ids.size())) << c.number;
     for (int i = 0; i < list.Count(); ++i) EXPECT_EQ(list.ElementAt(i).key.data_id, c.ids[i]) << c.number;
-    if (c.depth_size) EXPECT_EQ(list.ElementAt(0).size_class, c.depth_size) << c.number;
+    if (c.depth_size) { EXPECT_EQ(list.ElementAt(0).size_class, c.depth_size) << c.number; }
   }
 
   SonarWaterTemp(0);

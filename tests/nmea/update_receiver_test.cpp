@@ -214,7 +214,7 @@ TEST_F(UpdateReceiverTest, TheSumOfTheBytesPast256DecidesAndTheBytesToProgramFol
     EXPECT_EQ(Devices().Receiving(), 0);
     const bool good = c.outcome.second == 8;
     EXPECT_EQ(Devices().TransferFailed(), good ? 0 : 1);
-    if (good) EXPECT_EQ(Devices().BytesToProgram(), c.to_program);
+    if (good) { EXPECT_EQ(Devices().BytesToProgram(), c.to_program); }
     PagesShown();
   }
   EXPECT_EQ(AudioNotices(), 3);

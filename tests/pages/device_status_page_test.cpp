@@ -155,8 +155,8 @@ TEST_F(DeviceStatusPageTest, ConfiguringAddsADotEveryEleventhRedrawAndClosesWhen
     if (draw == 23) SetStatus(0);
     page_->Draw();
     for (const std::string& mail : bench_.mails.Take()) dots.push_back(std::to_string(draw) + ": " + mail);
-    if (draw == 11) EXPECT_EQ(Plain(page_->Message()), message + ".");
-    if (draw == 22) EXPECT_EQ(Plain(page_->Message()), message + "..");
+    if (draw == 11) { EXPECT_EQ(Plain(page_->Message()), message + "."); }
+    if (draw == 22) { EXPECT_EQ(Plain(page_->Message()), message + ".."); }
   }
   EXPECT_EQ(dots, (std::vector<std::string>{"33: 5 {1, 44}"}));
   EXPECT_EQ(Plain(page_->Message()), message + "...");

@@ -295,7 +295,7 @@ TEST_F(OverlayDataShownPageTest, AMovedBoxStopsAtThePanesEdge) {
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.what);
-    if (s.release_first) EXPECT_EQ(Count(Release(kEventUpPress), kBeep), 0);
+    if (s.release_first) { EXPECT_EQ(Count(Release(kEventUpPress), kBeep), 0); }
     const Strings mails = Press(kEventUpPress);
     EXPECT_EQ(page_->MoveStep(), s.step);
     EXPECT_EQ(box.y, s.y);

@@ -29,11 +29,6 @@ using Handle = CountedPtr<Sonar::ChartHolder>;
 uint8_t Grey(const Handle& holder, int x, int y) { return holder->image->target().PixelAt(x, y); }
 uint8_t Grey(const SurfaceHandle& surface, int x, int y) { return surface->target().PixelAt(x, y); }
 
-// Writes a grey into every pixel of a column of an image.
-void PaintColumn(const Handle& holder, int x, uint8_t grey) {
-  holder->image->FillRect(x, 0, x, holder->height - 1, grey);
-}
-
 // One stored fish in the detector, of ping first + 7 (the ping that ended
 // it): a two-sample echo at raw sample 500 on pings first + 2..6.
 void AddFish(FishDetector& detector, uint32_t first = 0) {

@@ -181,7 +181,7 @@ TEST_F(FlasherPaneTest, TheDefaultScale) {
   std::vector<int> majors, minors;
   for (int i = 0; i < count; ++i) {
     (ticks[i].major ? majors : minors).push_back(RoundDoubleToInt(ticks[i].value));
-    if (ticks[i].major) EXPECT_EQ(ticks[i].step, (std::vector<int>{37, 74, 110, 147})[majors.size() - 1]);
+    if (ticks[i].major) { EXPECT_EQ(ticks[i].step, (std::vector<int>{37, 74, 110, 147})[majors.size() - 1]); }
   }
   EXPECT_EQ(majors, (std::vector<int>{20, 40, 60, 80}));
   EXPECT_EQ(minors, (std::vector<int>{5, 10, 15, 25, 30, 35, 45, 50, 55, 65, 70, 75, 85, 90, 95}));

@@ -567,7 +567,7 @@ TEST_F(SonarChartPaneTest, TheScopeWidensOnWideFramesWithAPingSpeed) {
     // one; it is widened to reach the scale when that stands further left.
     EXPECT_EQ(pane->scale_x + 2 + pane->scope_width, c.w - 4) << c.ping_speed << " " << c.w;
     EXPECT_GE(pane->scope_width, c.width);
-    if (c.width == 76) EXPECT_EQ(pane->scope_width, 76);
+    if (c.width == 76) { EXPECT_EQ(pane->scope_width, 76); }
     EXPECT_EQ(pane->scope_inset, c.inset);
     pane->Close();
   }
@@ -706,7 +706,7 @@ TEST_F(SonarChartPaneTest, ADrawPublishesTheRecordFieldAndShowParametersWritesIt
     const int y = 70 + 15 * row;
     const bool indented = row == 12 || row == 13;
     EXPECT_EQ(changed(10, y, 30, y + 9), !indented) << "line " << row;
-    if (indented) EXPECT_TRUE(changed(90, y, 120, y + 9)) << "line " << row;
+    if (indented) { EXPECT_TRUE(changed(90, y, 120, y + 9)) << "line " << row; }
   }
   EXPECT_FALSE(changed(0, 360, 200, 479)) << "nothing below the last line";
   pane->Close();

@@ -18,7 +18,7 @@ std::string Probe(const std::string& script, const std::string& options = "") {
   std::string out;
   char buffer[256];
   while (pipe && fgets(buffer, sizeof buffer, pipe)) out += buffer;
-  if (pipe) EXPECT_EQ(pclose(pipe), 0) << out;
+  if (pipe) { EXPECT_EQ(pclose(pipe), 0) << out; }
   return out;
 }
 
