@@ -106,6 +106,35 @@ class SonarChartPane : public Window, public SonarChartRecords {
   const OverlayBoxArray& Boxes() const { return boxes_; }
   const CountedPtr<Sonar::ChartHolder>& Image(int32_t i) const { return images_[i == 0 ? 0 : 1]; }
 
+  // ---- the depth mapping of a frame at zoom level z (display units) ----
+  static int32_t ClampLevel(int32_t z) { return z < 0 ? 0 : (z > kHighestLevel ? kHighestLevel : z); }
+  // Sv = S / 2^z.
+  double VisibleSpan(int32_t z) const;
+  // Tv = T + first row[z] x S / (H x 2^z).
+  double VisibleTop(int32_t z) const;
+  // round((d - Tv) x H / Sv): the depth's row below the frame's row 16.
+  int32_t DepthRow(double depth, int32_t z) const;
+
+  // A minor tick or a grid label of the depth scale: its row in the frame
+  // and its depth.
+  struct ScaleMark {
+    int16_t row;
+    float value;
+  };
+  // The minor ticks (not at a major step) down to the frame's height, or the
+  // grid labels down to it + 2^z, between the range labels; at most
+  // `capacity`.
+  int32_t DepthScaleMarks(int32_t z, int32_t frame_h, bool labels, ScaleMark* out, int32_t capacity) const;
+  // The range labels: an integer within 0.09 of one (the bottom also from
+  // 100 on), else one decimal in a field of 3 (top) or 4 (bottom).
+  static String TopRangeLabel(float top);
+  static String BottomRangeLabel(float bottom);
+  // "2X Zoom" on frames wider than 240 pixels, "2X" on others; empty at
+  // level 0.
+  static String ZoomCaption(int32_t z, int32_t frame_w, int language);
+  // "Chart Stopped" is not shown on page 5 of the current layout group.
+  static bool StoppedCaptionShown();
+
  protected:
   // The sonar's chart calls, each in one place.
   virtual uint32_t RenderChartImage(const uint16_t size[2], int16_t shift, int16_t first_row, uint8_t channel_code,
@@ -113,14 +142,26 @@ class SonarChartPane : public Window, public SonarChartRecords {
   virtual void MoveChartView(int32_t image, int16_t first_row);
   virtual void CopyChartView(int32_t image, int16_t x, int16_t y, uint16_t width, uint16_t rows);
 
-  // The overlays of a frame. The bars take the right edge they may use and
-  // return their own left edge - 1.
-  virtual int32_t DrawZoneAlarmBar(const Frame& frame, int32_t right) { return right; }
-  virtual int32_t DrawZoomBar(const Frame& frame, int32_t right) { return right; }
-  virtual void DrawAmplitudeScope(const Frame& frame, int32_t left, int32_t width, int32_t inset) {}
-  virtual void DrawDepthScale(const Frame& frame, int32_t scale_x, int32_t range_font, int32_t grid_font) {}
-  virtual void DrawChartCaptions(const Frame& frame, int32_t scale_x) {}
-  virtual void DrawDepthCursor(const Frame& frame, int32_t right, int32_t font) {}
+  // The overlays of a frame (sonar_chart_overlays.cpp). The bars take the
+  // right edge they may use and return their own left edge - 1; without a
+  // chart they draw nothing and return it unchanged, as the scale and the
+  // scope draw nothing.
+  // The zone alarm's depths as a colour-35 box with "ALARM" on a colour-6 bar.
+  virtual int32_t DrawZoneAlarmBar(const Frame& frame, int32_t right);
+  // The views of levels 1 (a colour-34 box) and 2 (a colour-9 frame inside
+  // it) on a colour-6 bar, labelled "2X" and "4X".
+  virtual int32_t DrawZoomBar(const Frame& frame, int32_t right);
+  // Per chart row the sample of the newest ping of the frame's frequency as a
+  // bar from `left`; the colour-28 area alone while the chart stands or the
+  // ping is of another range.
+  virtual void DrawAmplitudeScope(const Frame& frame, int32_t left, int32_t width, int32_t inset);
+  // Three lines at `scale_x`, the range labels at the top and bottom depths,
+  // minor ticks and grid labels.
+  virtual void DrawDepthScale(const Frame& frame, int32_t scale_x, int32_t range_font, int32_t grid_font);
+  // Zoom and frequency labels, "Simulated" and "Chart Stopped".
+  virtual void DrawChartCaptions(const Frame& frame, int32_t scale_x);
+  // Two lines at the cursor's depth up to `right` and the depth in a box.
+  virtual void DrawDepthCursor(const Frame& frame, int32_t right, int32_t font);
 
   // One frame (the overlays, the chart body and the data boxes).
   void DrawChartFrame(const Frame& frame);

@@ -22,6 +22,14 @@ const LocalizedText kChartStoppedCaption{
 const LocalizedText kKilohertzText{
     {"kHz", "kHz", "kHz", "kHz", "kHz", "kHz", "kHz", "|1|\xEA\xC3\xF6", "kHz", "kHz", "kHz"}};
 
+// fr: ALARME; es: ALARMA; it: ALLARME; sv: LARM; ru: ТРЕВОГА; fi: HÄLYTYS
+const LocalizedText kAlarmBarText{{"ALARM", "ALARME", "ALARM", "ALARMA", "ALLARME", "ALARM", "LARM",
+                                    "|1|\xD2\xD0\xC5\xC2\xCE\xC3\xC0", "ALARM", "ALARM", "H\xC4LYTYS"}};
+
+// ru: Увел. (увеличение)
+const LocalizedText kZoomCaption{
+    {"Zoom", "Zoom", "Zoom", "Zoom", "Zoom", "Zoom", "Zoom", "|1|\xD3\xE2\xE5\xEB.", "Zoom", "Zoom", "Zoom"}};
+
 // it: Modalità Simulatore; sv: Simulatorläge; ru: Режим симулятора;
 // cs: Režim simulátoru
 const LocalizedText kSimulatorModeText{

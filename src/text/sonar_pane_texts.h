@@ -13,6 +13,10 @@ extern const LocalizedText kSimulatedCaption;
 extern const LocalizedText kChartStoppedCaption;
 // The unit after a frequency label ("200", "50").
 extern const LocalizedText kKilohertzText;
+// The chart's zone alarm bar, one letter per line.
+extern const LocalizedText kAlarmBarText;
+// After the zoom factor on wide chart frames ("2X Zoom").
+extern const LocalizedText kZoomCaption;
 // The flasher's title addition while the simulator pings: " - [" + it + "]".
 extern const LocalizedText kSimulatorModeText;
 // The flasher's title while the chart is stopped.

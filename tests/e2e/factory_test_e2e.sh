@@ -150,7 +150,7 @@ rm -f "$work/SF420.ini"
 start_test SF420 LCDTEST
 expect_screen factory_test_contrast.png
 press_key Escape 5
-expect_screen_crop lcdtest_closed.png 3x480+477+0
+expect_screen_crop lcdtest_closed.png 2x480+478+0
 kill -9 "$app" 2> /dev/null
 wait "$app" 2> /dev/null
 app=""

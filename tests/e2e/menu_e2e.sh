@@ -124,7 +124,7 @@ expect_blinking() {
 # The parts of the screen that do not scroll with the chart: its right edge,
 # the main menu, the boxes over it, the context menu of "Sonar With Custom
 # Gauges" and its left pane.
-chart_edge=3x480+477+0
+chart_edge=2x480+478+0
 menu=320x307+0+0
 information_box=255x100+114+190
 question_box=330x110+76+185

@@ -33,7 +33,7 @@ start() {
   screen_y=$((Y + 112))
 }
 
-chart_edge=3x480+477+0
+chart_edge=2x480+478+0
 divider=4x480+239+0
 popup=352x130+63+157
 start

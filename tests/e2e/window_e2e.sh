@@ -52,7 +52,7 @@ done
 # this script (full_sonar_chart.png).
 fail=0
 convert "$work/shot.png" -crop 480x480+$((X + 118))+$((Y + 112)) +repage "$work/screen.png"
-differing=$(crop_differs_from 3x480+477+0 "$(dirname "$0")/full_sonar_chart.png")
+differing=$(crop_differs_from 2x480+478+0 "$(dirname "$0")/full_sonar_chart.png")
 if [ "$differing" != "0" ]; then
   echo "FAIL: $differing pixels of the chart's right edge differ from the Full Sonar Chart frame"
   cp "$work/screen.png" "$build/window_e2e_screen.png" 2> /dev/null

@@ -85,21 +85,21 @@ TEST_F(DataPageFrames, DigitalDataWithOneTemperatureInput) {
   RunPings(kPings);
   Boot();
   Show(kDigitalData);
-  Expect("digital_data_one_temperature", 0x3fda9bef39b579f0ull);
+  Expect("digital_data_one_temperature", 0xb44949cedad58d1aull);
 }
 
 TEST_F(DataPageFrames, DigitalDataWithTwoTemperatureInputs) {
   RunPings(kPings);
   Boot();
   Show(kDigitalData);
-  Expect("digital_data_two_temperatures", 0x3e5cd16fb16c8d2bull);
+  Expect("digital_data_two_temperatures", 0x46fdbc49c4c4cb7dull);
 }
 
 TEST_F(DataPageFrames, SonarWithCustomGaugesShowsItsDefaultList) {
   RunPings(kPings);
   Boot();
   Show(kCustomGauges);
-  Expect("sonar_with_custom_gauges", 0x7bddc8a7b934977cull);
+  Expect("sonar_with_custom_gauges", 0x73b6ce835fc79be6ull);
 }
 
 }  // namespace
