@@ -22,9 +22,10 @@ const LocalizedText kChartStoppedCaption{
 const LocalizedText kKilohertzText{
     {"kHz", "kHz", "kHz", "kHz", "kHz", "kHz", "kHz", "|1|\xEA\xC3\xF6", "kHz", "kHz", "kHz"}};
 
-// fr: ALARME; es: ALARMA; it: ALLARME; sv: LARM; ru: ТРЕВОГА; fi: HÄLYTYS
+// fr: ALARME; es: ALARMA; it: ALLARME; sv: LARM; ru: ТРЕВОГА; fi: HÄLYTYS,
+// written without the dots: the bar's font has no accented capitals.
 const LocalizedText kAlarmBarText{{"ALARM", "ALARME", "ALARM", "ALARMA", "ALLARME", "ALARM", "LARM",
-                                    "|1|\xD2\xD0\xC5\xC2\xCE\xC3\xC0", "ALARM", "ALARM", "H\xC4LYTYS"}};
+                                   "|1|\xD2\xD0\xC5\xC2\xCE\xC3\xC0", "ALARM", "ALARM", "HALYTYS"}};
 
 // ru: Увел. (увеличение)
 const LocalizedText kZoomCaption{

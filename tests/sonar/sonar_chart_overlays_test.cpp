@@ -13,6 +13,7 @@
 #include "graphics/builtin_images.h"
 #include "graphics/display_api.h"
 #include "graphics/drawing_context.h"
+#include "graphics/font.h"
 #include "graphics/text_api.h"
 #include "kernel/mutex.h"
 #include "services/data_storage.h"
@@ -23,6 +24,7 @@
 #include "sonar/sonar_chart_pane.h"
 #include "sonar/sonar_fixture.h"
 #include "sonar/sonar_mails.h"
+#include "text/sonar_pane_texts.h"
 #include "ui/sonar_layout.h"
 #include "widgets/standard_colours.h"
 
@@ -556,6 +558,31 @@ TEST_F(SonarChartOverlaysTest, Captions) {
               c.stopped_shown)
         << c.page << " " << int{c.running};
     pane->Close();
+  }
+}
+
+// The bars write in font 20, the captions in font 13: every letter of their
+// texts has a glyph there in every language (a missing one draws nothing).
+TEST_F(SonarChartOverlaysTest, EveryLetterOfTheOverlayTextsHasAGlyphInItsFont) {
+  struct Case {
+    const LocalizedText* text;
+    int32_t font;
+  } const cases[] = {
+      {&kAlarmBarText, 20},       {&kZoomCaption, 13},         {&kKilohertzText, 13},
+      {&kSimulatedCaption, 13},   {&kChartStoppedCaption, 13},
+  };
+  for (const Case& c : cases) {
+    const Font* font = FontAt(c.font);
+    ASSERT_NE(font, nullptr);
+    for (int language = 0; language < LocalizedText::kLanguages; ++language) {
+      const String text = c.text->Text(language);
+      for (int i = 0; i < text.Length(); ++i) {
+        const FontChar letter = *text.At(i);
+        if (letter.code == ' ') continue;
+        EXPECT_TRUE(font->HasGlyph(letter)) << c.text->Markup(0) << " in language " << language << ": code "
+                                            << int{letter.page} << "/" << int{letter.code} << " in font " << c.font;
+      }
+    }
   }
 }
 
