@@ -133,6 +133,8 @@ void SystemInformationPage::DrawHistory() {
   Rect box;
   group->GetRect(&box);
   GraphicsPort& out = *port;
+  // The widgets' drawing leaves the clip on the last of them.
+  out.SetClipRect(&box);
   out.SetColour(kSlotPen, kHistoryColour);
   Tests& tests = Tests::Instance();
   MutexGuard guard(tests.TheMutex());

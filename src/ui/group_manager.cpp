@@ -160,7 +160,7 @@ void GroupManager::Dispatch(const Mail& mail) {
           break;
         case kGroupManagerSelectWindow: {
           const auto& m = static_cast<const SelectWindowMail&>(mail);
-          SelectWindow(m.x, m.y);
+          SelectWindow(m.x, m.y, m.again);
           break;
         }
         case kGroupManagerSetLayoutSet:

@@ -204,8 +204,10 @@ class GroupManager {
   // or PAGES ends it with the focus stored.
   void StartWindowSelect();
   // Mail 10: picks a selectable pane, starting at the one at (x, y), for the
-  // Data Viewer; EXIT or PAGES restores the active pane.
-  void SelectWindow(uint16_t x, uint16_t y);
+  // Data Viewer; EXIT or PAGES restores the active pane. `again` 1: the
+  // viewer's own selection after it rewrote a window, which with fewer than
+  // two selectable panes ends at once with that window active.
+  void SelectWindow(uint16_t x, uint16_t y, uint8_t again = 0);
   void BeginSelection();
   // The nearest eligible pane from the active one in the direction (dx, dy)
   // within its column or row; the active index (with a beep) when none.

@@ -190,7 +190,7 @@ void GroupManager::StartWindowSelect() {
   BeginSelection();
 }
 
-void GroupManager::SelectWindow(uint16_t at_x, uint16_t at_y) {
+void GroupManager::SelectWindow(uint16_t at_x, uint16_t at_y, uint8_t again) {
   select_selectable_ = 1;
   select_done_ = &GroupManager::SelectDataDone;
   saved_active_ = active_;
@@ -200,6 +200,13 @@ void GroupManager::SelectWindow(uint16_t at_x, uint16_t at_y) {
       active_ = static_cast<uint16_t>(i);
       break;
     }
+  }
+  // Leaving the Data Viewer selects the rewritten window again. With no other
+  // pane to pick, selection would open the viewer again at once and the user
+  // could never leave it: the selection ends there, as ENT ends a focus move.
+  if (again && CountSelectable() < 2) {
+    if (CountSelectable() == 0) active_ = saved_active_;
+    select_done_ = &GroupManager::SelectActiveDone;
   }
   BeginSelection();
 }

@@ -70,11 +70,14 @@ struct SetAllPopupsOptionMail : Mail {
   uint8_t value;
 };
 
-// 10: window selection with the window at (x, y) preselected.
+// 10: window selection with the window at (x, y) preselected; `again` 1 when
+// the Data Viewer selects the window it has just rewritten.
 struct SelectWindowMail : Mail {
-  SelectWindowMail(uint16_t at_x, uint16_t at_y) : Mail(kComponentGroupManager, kGroupManagerSelectWindow), x(at_x), y(at_y) {}
+  SelectWindowMail(uint16_t at_x, uint16_t at_y, uint8_t select_again = 0)
+      : Mail(kComponentGroupManager, kGroupManagerSelectWindow), x(at_x), y(at_y), again(select_again) {}
   uint16_t x;
   uint16_t y;
+  uint8_t again;
 };
 
 // 11: a redraw of level 0, 1 or 2.

@@ -38,7 +38,9 @@ void GroupManagerProxy::SetAllPopupsOption(uint8_t value) { Post(MakeRef<SetAllP
 
 void GroupManagerProxy::StartWindowSelect() { Post(Bare(kGroupManagerStartWindowSelect)); }
 
-void GroupManagerProxy::SelectWindow(uint16_t x, uint16_t y) { Post(MakeRef<SelectWindowMail>(x, y)); }
+void GroupManagerProxy::SelectWindow(uint16_t x, uint16_t y, uint8_t again) {
+  Post(MakeRef<SelectWindowMail>(x, y, again));
+}
 
 void GroupManagerProxy::RequestRedraw(uint32_t level) { Post(MakeRef<RequestRedrawMail>(level)); }
 

@@ -31,7 +31,9 @@ class GroupManagerProxy : public ComponentProxy {
   void SetPopupOption(const uint32_t key[2], uint8_t value);   // 7
   void SetAllPopupsOption(uint8_t value);                      // 8
   void StartWindowSelect();                                    // 9
-  void SelectWindow(uint16_t x, uint16_t y);                   // 10
+  // 10; `again` 1 from the Data Viewer after it rewrote the window at (x, y):
+  // with fewer than two panes to pick the page is then only shown.
+  void SelectWindow(uint16_t x, uint16_t y, uint8_t again = 0);
   // Level 0, 1 or 2 (11).
   void RequestRedraw(uint32_t level);
   // A copy of the sound settings (12).

@@ -398,7 +398,7 @@ TEST_F(DataViewerPageTest, LeavingTheLayoutPathRewritesTheWindowAsAGaugeWindow) 
     uint16_t active = 0;
     DataStorage::GetActiveWindow(&group, &page, &active);
     EXPECT_EQ(active, 1) << "the new window takes the old one's place";
-    EXPECT_EQ(bench_.mails.Take(), (Strings{"5 {1, 29}", "1 {2, 6}", "10 at 120,0"})) << c.what;
+    EXPECT_EQ(bench_.mails.Take(), (Strings{"5 {1, 29}", "1 {2, 6}", "10 at 120,0 again"})) << c.what;
   }
 }
 

@@ -12,6 +12,7 @@
 #include "foundation/debug_trace.h"
 #include "foundation/heap.h"
 #include "kernel/mailbox_registry.h"
+#include "kernel/mutex.h"
 #include "nmea/data/data_item_availability.h"
 #include "pages/tests_server.h"
 #include "ui/group_manager.h"
@@ -177,6 +178,33 @@ TEST_F(SystemInformationPageTest, TheHistoryBars) {
   ASSERT_EQ(bars.size(), 185u);
   EXPECT_EQ(bars.front().x, 194);
   EXPECT_EQ(bars.back().x, 10);
+}
+
+// The drawn page: the newest sample's bar stands in the frame at x 194 in a
+// grey of its own, the column left of the oldest sample keeps the box's.
+TEST_F(SystemInformationPageTest, TheBarsShowInTheFrame) {
+  Tests& tests = Tests::Instance();
+  {
+    MutexGuard guard(tests.TheMutex());
+    tests.historySource = 1;
+    tests.history[8] = 100;  // half of 200: 126 pixels
+    tests.history[9] = 201;  // a full bar of 253
+    tests.historyOldest = 7;
+    tests.historyNewest = 9;
+  }
+  RefPtr<SystemInformationPage> page = Open();
+  page->HandleEvent(kEventDrawActive, 0, 0);
+  {
+    MutexGuard guard(tests.TheMutex());
+    tests.historySource = Tests::kSourceHeapBytes;
+    tests.historyOldest = tests.historyNewest = 0;
+  }
+  const Bitmap4& frame = bench_.canvas.port.context()->target();
+  const uint8_t box = frame.PixelAt(100, 300);
+  for (int y : {462, 300, 210}) EXPECT_NE(frame.PixelAt(194, y), box) << "the full bar at y " << y;
+  EXPECT_NE(frame.PixelAt(193, 462 - 125), box) << "the half bar's top";
+  EXPECT_EQ(frame.PixelAt(193, 462 - 127), box) << "above the half bar";
+  EXPECT_EQ(frame.PixelAt(192, 462), box) << "no sample there";
 }
 
 }  // namespace

@@ -330,6 +330,42 @@ TEST_F(LayoutBootTest, SelectWindowWithOneOrNoSelectablePaneOpensTheDataViewerAt
   }
 }
 
+// Leaving the Data Viewer closes it, shows the page and selects the rewritten
+// window again: with one selectable gauge that must not open the viewer once
+// more, or the viewer could never be left.
+TEST_F(LayoutBootTest, LeavingTheDataViewerWithOneSelectablePaneShowsThePage) {
+  Ready(kComponentKeyServer);
+  uint32_t page = 9;
+  const uint32_t gauge[2] = {0, 2000}, chart[2] = {0, 1001};
+  const uint16_t at[2] = {0, 0}, size[2] = {100, 480}, chart_at[2] = {100, 0}, chart_size[2] = {380, 480};
+  const uint32_t options[4] = {0, 0, 13, 0};
+  uint16_t index = 0;
+  DataStorage::AddWindow(&kSonar, &page, gauge, at, size, options, &index);
+  DataStorage::AddWindow(&kSonar, &page, chart, chart_at, chart_size, options, &index);
+  ShowStored(page);
+  gm_.Dispatch(SelectWindowMail(0, 0));
+  ASSERT_NE(TopPopup(), nullptr);
+  ASSERT_EQ(TopPopup()->id, 29u);
+
+  const uint32_t viewer[2] = {1, 29};
+  gm_.Dispatch(ClosePopupMail(viewer));
+  gm_.Dispatch(ShowPageMail(kSonar, page));
+  gm_.Dispatch(SelectWindowMail(0, 0, 1));
+  EXPECT_EQ(gm_.PopupCount(), 0) << "the viewer opened again";
+  EXPECT_EQ(gm_.Selecting(), 0);
+  EXPECT_EQ(gm_.Base(gm_.ActiveIndex()).id, 2000u);
+  EXPECT_EQ(StoredActive(page), gm_.ActiveIndex());
+
+  // With two gauges to pick from, the selection goes on as the menu's does.
+  ShowStored(kDigitalData);
+  gm_.Dispatch(SelectWindowMail(0, 140, 1));
+  EXPECT_EQ(gm_.Selecting(), 1);
+  EXPECT_EQ(gm_.ActiveIndex(), 1);
+  EXPECT_TRUE(gm_.SelectionEvent(kEventEnterPress + 1));
+  ASSERT_NE(TopPopup(), nullptr);
+  EXPECT_EQ(TopPopup()->id, 29u);
+}
+
 TEST_F(LayoutBootTest, OnDigitalDataTheArrowsPickAGaugeForTheDataViewer) {
   Ready(kComponentKeyServer);
   ShowStored(kDigitalData);

@@ -35,7 +35,7 @@ std::string Describe(const Mail& mail) {
     }
     case kGroupManagerSelectWindow: {
       const auto& select = static_cast<const SelectWindowMail&>(mail);
-      return text + " at " + std::to_string(select.x) + "," + std::to_string(select.y);
+      return text + " at " + std::to_string(select.x) + "," + std::to_string(select.y) + (select.again ? " again" : "");
     }
     case kGroupManagerRequestRedraw:
       return text + " level " + std::to_string(static_cast<const RequestRedrawMail&>(mail).level);

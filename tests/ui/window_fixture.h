@@ -6,8 +6,9 @@
 //
 // Mail texts: the id, then the payload, e.g. "1 {2, 7}", "2 {1, 1010}", "13",
 // "15 {1, 3} key 0 on 200", "23 #4 level 2", "11 level 2",
-// "4 {1, 3} #0 opaque 0 uses 1", "10 at 120,0", "3 {1, 44} for 4194346@42 item
-// 79/0" (the options' device id and address, data id and instance).
+// "4 {1, 3} #0 opaque 0 uses 1", "10 at 120,0" ("10 at 120,0 again" from the
+// Data Viewer), "3 {1, 44} for 4194346@42 item 79/0" (the options' device id
+// and address, data id and instance).
 
 #include <cstdint>
 #include <string>

@@ -357,7 +357,7 @@ void DataViewerPage::RewriteLayoutWindow() {
   DataStorage::MarkPageChanged(&layout_group_, &layout_page_);
   GroupManagerProxy proxy;
   proxy.ShowPage(layout_group_, layout_page_);
-  proxy.SelectWindow(window_position_[0], window_position_[1]);
+  proxy.SelectWindow(window_position_[0], window_position_[1], 1);
 }
 
 RefPtr<Window> MakeDataViewerPage(const PageArguments& arguments) { return MakeRef<DataViewerPage>(arguments); }
