@@ -6,7 +6,7 @@
 #include "pages/devices/device_status_page.h"
 #include "pages/devices/fuel_management_page.h"
 #include "pages/devices/n2k_alarms_page.h"
-#include "pages/page_standins.h"
+#include "pages/devices/software_update_page.h"
 #include "pages/settings/language_page.h"
 #include "pages/settings/screen_page.h"
 #include "pages/settings/sounds_page.h"
@@ -65,7 +65,7 @@ constexpr PageClassRow AnyId(uint32_t group, PageMaker make = nullptr) {
 constexpr PageClassRow kSystemRows[] = {
     Single(0, 0, &MakeBlankPage),  // the empty pane
     Single(0, 1, &MakeTestSequencer),          // factory test start page
-    Single(0, 2, &MakeSoftwareUpdateStandIn),  // software update
+    Single(0, 2, &MakeSoftwareUpdatePage),     // software update
     Single(0, 500, &MakeCustomGaugesPane),    // custom gauges
     Range(0, 1000, 1004, &MakeSonarChartPane),     // sonar chart panes
     Range(0, 1005, 1006, &MakeFlasherPane),        // flashers

@@ -1,0 +1,565 @@
+// The Software Update page: what it shows of a serial transfer (the
+// protocol's state as one table, and whole frames with the transfer made on
+// the scripted service line), an image received over the virtual NMEA 2000
+// bus (receive mode: the chart, the operation flag, the progress and the
+// checksum box), its keys and its dismissal. Mails to GroupManager and
+// Audio are captured; the clock is stepped by hand.
+
+#include "pages/devices/software_update_page.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "build_settings.h"
+#include "foundation/settings_stream.h"
+#include "foundation/text_helpers.h"
+#include "graphics/sheet_fixture.h"
+#include "kernel/clock.h"
+#include "kernel/mailbox.h"
+#include "nmea/data/data_sources.h"
+#include "nmea/device_manager_fixture.h"
+#include "platform/can_driver.h"
+#include "service_frames.h"
+#include "services/component_registry.h"
+#include "services/data_storage.h"
+#include "services/event_generator.h"
+#include "services/product_identity.h"
+#include "services/service_port_fixture.h"
+#include "sonar/sonar.h"
+#include "ui/sonar_layout.h"
+#include "ui/window_fixture.h"
+#include "widgets/progress_bar.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+using P = SoftwareUpdatePage;
+namespace frames = service_frames;
+
+constexpr uint32_t kPageKey[2] = {0, 2};
+constexpr uint16_t kAudioNotice = 8;
+
+// ---- the serial texts, from the protocol's state ----
+
+struct SerialCase {
+  const char* name;
+  SerialServiceProtocolState state;
+  BusReceiverCounts bus;
+  uint8_t started;
+  const char* main_text;
+  const char* second_text;
+  int32_t progress;
+  int32_t main_font;
+};
+
+SerialServiceProtocolState SingleImage(int32_t received, int32_t expected) {
+  SerialServiceProtocolState state;
+  state.update_data_receiving = 1;
+  state.received_bytes = received;
+  state.expected_bytes = expected;
+  return state;
+}
+
+SerialServiceProtocolState Blocks(int32_t packets, int32_t of, int32_t received, int32_t buffer) {
+  SerialServiceProtocolState state = SingleImage(received, 1028);
+  state.packet_mode = 1;
+  state.packets_received = packets;
+  state.packets_expected = of;
+  state.buffer_size = buffer;
+  return state;
+}
+
+SerialServiceProtocolState Ended(uint8_t success, uint8_t failed, uint8_t wrong_product = 0) {
+  SerialServiceProtocolState state;
+  state.success = success;
+  state.failed = failed;
+  state.wrong_product = wrong_product;
+  state.product_bytes[0] = 2;
+  state.product_bytes[1] = 0x2D;
+  return state;
+}
+
+SerialServiceProtocolState UserData(int32_t received, int32_t expected) {
+  SerialServiceProtocolState state = SingleImage(received, expected);
+  state.update_data_receiving = 0;
+  state.user_data_receiving = 1;
+  return state;
+}
+
+TEST(SoftwareUpdateSerialTexts, TheStateGivesTheTextsAndTheTruncatedProgress) {
+  static_assert(build_settings::kProductByte == 0x2C, "the wrong-product case names the own product byte");
+  const SerialCase cases[] = {
+      {"nothing received", {}, {}, 0, "Waiting for serial data", "", 0, 10},
+      {"single image", SingleImage(3000, 8000), {}, 0, "3000/8000", "Receiving Update Data.", 37, 19},
+      {"block mode", Blocks(10, 40, 2056, 65792), {}, 0, "2056/1028",
+       "Receiving Packets\n10 / 40\n\nBuffer status:\n2056 / 65792", 25, 19},
+      {"single image while the bus receiver runs", SingleImage(3000, 8000), {1, 2, 20000}, 0, "3000/8000",
+       "Receiving Update Data.", 40, 19},
+      {"nothing expected", SingleImage(5, 0), {}, 0, "5/0", "Receiving Update Data.", 0, 19},
+      {"user data", UserData(50, 100), {}, 0, "50/100", "Receiving User Data.", 50, 19},
+      {"ended with done", Ended(1, 0), {}, 1, "Success!", "", 100, 10},
+      {"ended with failed", Ended(0, 1), {}, 1, "CRC Failed", "", 0, 10},
+      {"wrong product", Ended(0, 0, 1), {}, 1, "Wrong product (2,45 != 2,44)", "", 0, 10},
+      // Refused at its first frame, before the page could draw it.
+      {"wrong product, never drawn receiving", Ended(0, 0, 1), {}, 0, "Wrong product (2,45 != 2,44)", "", 0, 10},
+      {"done, never drawn receiving", Ended(1, 0), {}, 0, "Success!", "", 100, 10},
+  };
+  for (const SerialCase& c : cases) {
+    uint8_t started = c.started;
+    const SerialTransferView view = DescribeSerialTransfer(c.state, c.bus, &started, 0);
+    EXPECT_EQ(Markup(view.main_text), c.main_text) << c.name;
+    EXPECT_EQ(Markup(view.second_text), c.second_text) << c.name;
+    EXPECT_EQ(view.progress, c.progress) << c.name;
+    EXPECT_EQ(view.main_font, c.main_font) << c.name;
+    const bool receiving = c.main_font == 19;
+    EXPECT_EQ(view.show_model, receiving ? 1 : 0) << c.name;
+    EXPECT_EQ(started, receiving ? 1 : c.started) << c.name << ": data flowing set the page's flag";
+  }
+}
+
+TEST(SoftwareUpdateSerialTexts, OnceDataFlowedTheWaitIsNotShownAgain) {
+  uint8_t started = 0;
+  DescribeSerialTransfer(SingleImage(10, 100), {}, &started, 0);
+  // An image of no bytes ends neither done nor failed.
+  EXPECT_EQ(Markup(DescribeSerialTransfer({}, {}, &started, 0).main_text), "CRC Failed");
+}
+
+TEST(SoftwareUpdateSerialTexts, TheTextsFollowTheLanguage) {
+  uint8_t started = 1;
+  // German, then Russian on its font page.
+  EXPECT_EQ(Markup(DescribeSerialTransfer(Ended(1, 0), {}, &started, 2).main_text), "Erfolgreich!");
+  EXPECT_EQ(Markup(DescribeSerialTransfer(Ended(0, 0, 1), {}, &started, 7).main_text).substr(0, 3), "|1|");
+  EXPECT_NE(Markup(DescribeSerialTransfer(Ended(0, 0, 1), {}, &started, 7).main_text).find("2,45 != 2,44)"),
+            std::string::npos);
+}
+
+// ---- a page on the window tests' screen ----
+
+// The settings store in a fresh file, the page's mails to GroupManager and
+// Audio captured.
+class PageBench {
+ public:
+  PageBench() : settings_path_(::testing::TempDir() + "update-page-" + std::to_string(getpid()) + ".dat") {
+    DataStorage::SetFilePath(settings_path_);
+    DataStorage::ResetItems();
+    DataStorage::ClearGroups();
+    ComponentRegistry::Subscribe(kComponentAudio, ComponentRegistry::kServerPriority, audio_.Address(), {1, 0});
+    SoftwareUpdatePage::StartRun();
+    SetDeviceBusyFlag(0);
+  }
+  ~PageBench() {
+    ComponentRegistry::Unsubscribe(audio_.Address());
+    std::remove(settings_path_.c_str());
+  }
+
+  SoftwareUpdatePage& Open(uint32_t language = 0) {
+    const PageArguments arguments{kPageKey, 0,        0, &kNoMailbox, &bench.mutex, bench.port, &SonarLayout::Active(),
+                                  language, nullptr};
+    RefPtr<Window> made = MakeSoftwareUpdatePage(arguments);
+    pages_.push_back(made);
+    auto* page = static_cast<SoftwareUpdatePage*>(made.get());
+    page->HandleEvent(kEventOpen, 0, 0);
+    return *page;
+  }
+  void ExpectFrame(SoftwareUpdatePage& page, const char* name, uint64_t golden) {
+    page.Draw();
+    graphics_test::ExpectFrame(bench.canvas.surface->target(), name, golden);
+  }
+  int AudioNotices() {
+    int count = 0;
+    RefPtr<Mail> mail;
+    while (audio_.Take(&mail) == 0) count += mail->message_id == kAudioNotice;
+    return count;
+  }
+  // The box the page pushed since the last call, opened; null when none.
+  RefPtr<Window> PushedBox() {
+    std::vector<RefPtr<Window>> pushed;
+    bench.mails.Take(&pushed);
+    if (pushed.size() != 1) return RefPtr<Window>();
+    pushed[0]->HandleEvent(kEventOpen, 0, 0);
+    return pushed[0];
+  }
+
+  ui_test::WindowBench bench;
+
+ private:
+  std::string settings_path_;
+  Mailbox audio_;
+  std::vector<RefPtr<Window>> pages_;
+};
+
+int ChartRunning() {
+  uint32_t preset = 0;
+  Sonar::Instance().GetActivePreset(&preset);
+  SonarChartSettings chart;
+  Sonar::Instance().GetChartSettings(static_cast<uint16_t>(preset), &chart);
+  return chart.running;
+}
+
+void SetChartRunning(uint8_t running) {
+  uint32_t preset = 0;
+  Sonar::Instance().GetActivePreset(&preset);
+  SonarChartSettings chart;
+  Sonar::Instance().GetChartSettings(static_cast<uint16_t>(preset), &chart);
+  chart.running = running;
+  Sonar::Instance().SetChartSettings(static_cast<uint16_t>(preset), chart);
+}
+
+void StoreOperationFlag(uint8_t on) {
+  SettingsStream stream;
+  stream.WriteBool(on != 0);
+  DataStorage::WriteField(&kDemoModeFlagItem, 0, &stream);
+  EventGenerator::Instance().SetOperationFlag(on);
+}
+
+int32_t Progress(SoftwareUpdatePage& page) {
+  return static_cast<ProgressBar*>(page.WidgetAt(P::kProgress))->value;
+}
+
+// ---- serial transfers on the scripted service line ----
+
+class SoftwareUpdateSerialTest : public service_port_test::ServicePortFixture {
+ protected:
+  SoftwareUpdateSerialTest() {
+    SetSystemClock(&clock_);
+    SetCanEnabled(0);
+  }
+  ~SoftwareUpdateSerialTest() override { SetSystemClock(nullptr); }
+
+  void Tick() { Generator().OnTick(); }
+
+  ManualClock clock_{5000};
+  PageBench page_bench_;
+};
+
+Bytes TestImage(size_t length) {
+  Bytes image(length);
+  for (size_t i = 0; i < length; ++i) image[i] = static_cast<uint8_t>(i * 7 + 3);
+  return image;
+}
+
+TEST_F(SoftwareUpdateSerialTest, BeforeTheFirstByteThePageWaits) {
+  SoftwareUpdatePage& page = page_bench_.Open();
+  page_bench_.ExpectFrame(page, "software_update_waiting", 0x057f233f5768611aull);
+  EXPECT_EQ(Progress(page), 0);
+  for (int8_t id : {P::kProduct, P::kFilename, P::kDeviceList, P::kUpdateOld, P::kUpdateAll}) {
+    EXPECT_EQ(page.WidgetAt(id)->visible, 0) << int(id);
+  }
+  EXPECT_EQ(page.WidgetAt(P::kInProgress)->visible, 1);
+  EXPECT_EQ(page.focus, -1);
+}
+
+TEST_F(SoftwareUpdateSerialTest, ABlockTransferShowsItsPacketsAndBuffer) {
+  product_identity_testing::UseBaseName("SF520");
+  const uint16_t product = frames::UnitProductCode();
+  SoftwareUpdatePage& page = page_bench_.Open();
+  Send(frames::BlocksFrame(9, 3, 40, product));
+  SerialTicks();
+  Tick();
+  const Bytes data = TestImage(frames::kBlockDataBytes);
+  for (uint16_t n = 0; n < 10; ++n) {
+    Send(frames::Block(n, data.data(), data.size()));
+    Tick();
+  }
+  // Two more blocks have arrived and wait for the tick.
+  Bytes waiting = frames::Block(10, data.data(), data.size());
+  const Bytes next = frames::Block(11, data.data(), data.size());
+  waiting.insert(waiting.end(), next.begin(), next.end());
+  Send(waiting);
+  page_bench_.bench.mails.Take();
+  page_bench_.ExpectFrame(page, "software_update_blocks", 0xcef5f8a44910003dull);
+  EXPECT_EQ(Progress(page), 25);
+  bool redraw = false;
+  for (const std::string& mail : page_bench_.bench.mails.Take()) redraw |= mail.rfind("23 ", 0) == 0;
+  EXPECT_TRUE(redraw) << "the page redraws itself while data arrive";
+}
+
+TEST_F(SoftwareUpdateSerialTest, TheOutcomeOfASingleImage) {
+  const uint16_t product = frames::UnitProductCode();
+  const Bytes image = TestImage(600);
+  Bytes spoilt = frames::ImageWithCrc(image);
+  spoilt[100] ^= 0x5A;
+  struct Case {
+    const char* name;
+    Bytes announce;
+    Bytes data;
+    int32_t progress;
+  } cases[] = {
+      {"software_update_success", frames::ImageFrame(600, product), frames::ImageWithCrc(image), 100},
+      {"software_update_crc_failed", frames::ImageFrame(600, product), spoilt, 0},
+      {"software_update_wrong_product", frames::ImageFrame(600, 0x022D), {}, 0},
+  };
+  const uint64_t golden[] = {0x8f3b54d37eb34433ull, 0x104f094f08d65f13ull, 0x78e8338df2d19ffeull};
+  int i = 0;
+  for (const Case& c : cases) {
+    Reopen(115200);
+    SoftwareUpdatePage& page = page_bench_.Open();
+    Send(c.announce);
+    Tick();
+    if (!c.data.empty()) {
+      // Part of the image first: the page draws the transfer running.
+      Send(Bytes(c.data.begin(), c.data.begin() + 200));
+      page.Draw();
+      Send(Bytes(c.data.begin() + 200, c.data.end()));
+      Tick();
+    }
+    page_bench_.ExpectFrame(page, c.name, golden[i++]);
+    EXPECT_EQ(Progress(page), c.progress) << c.name;
+  }
+}
+
+// ---- receive mode: an image for the unit over NMEA 2000 ----
+
+constexpr uint8_t kUpdater = 0x30;
+constexpr uint32_t kUpdaterId = 0x0055AA01;
+
+uint16_t SumFrom256(const Bytes& image) {
+  uint16_t sum = 0;
+  for (size_t i = 256; i < image.size(); ++i) sum = static_cast<uint16_t>(sum + image[i]);
+  return sum;
+}
+
+// The maker's reprogramming command and data block, from the wire layout.
+Bytes Command(uint32_t length, uint16_t sum) {
+  return n2k_test::Wire()
+      .U16(n2k_test::OwnProprietaryWord())
+      .U16(build_settings::kN2kProductCode)
+      .U8(1)
+      .U8(2)
+      .U8(3)
+      .U16(sum)
+      .U32(length)
+      .U8(0)
+      .Bytes();
+}
+
+Bytes Block(const Bytes& image, uint32_t block) {
+  n2k_test::Wire w;
+  w.U16(n2k_test::OwnProprietaryWord()).U16(build_settings::kN2kProductCode).U16(static_cast<uint16_t>(block));
+  Bytes bytes = w.Bytes();
+  for (size_t i = 0; i < 128; ++i) {
+    size_t at = block * 128 + i;
+    bytes.push_back(at < image.size() ? image[at] : 0xFF);
+  }
+  return bytes;
+}
+
+class SoftwareUpdateReceiveTest : public ::testing::Test {
+ protected:
+  SoftwareUpdateReceiveTest() {
+    unit_.Claim(kUpdater, kUpdaterId);
+    unit_.Tick();
+    unit_.Sent();
+    SetChartRunning(1);
+    StoreOperationFlag(0);
+  }
+  ~SoftwareUpdateReceiveTest() override {
+    EXPECT_EQ(Devices().Receiving(), 0) << "each case ends its transfer";
+    EventGenerator::Instance().SetOperationFlag(0);
+  }
+
+  DeviceManager& Devices() { return unit_.Devices(); }
+
+  void Start(const Bytes& image, uint16_t sum) {
+    unit_.Send(130819, kUpdater, Command(static_cast<uint32_t>(image.size()), sum));
+    unit_.Tick(2);
+    ASSERT_EQ(Devices().Receiving(), 1);
+  }
+  void SendBlocks(const Bytes& image, uint32_t first, uint32_t last) {
+    for (uint32_t block = first; block <= last; ++block) {
+      unit_.Send(130818, kUpdater, Block(image, block));
+      unit_.Tick();
+    }
+    unit_.Tick();
+  }
+  // A one-window image, whole; `good` false spoils its sum.
+  void OneWindow(bool good) {
+    const Bytes image = TestImage(4096);
+    Start(image, static_cast<uint16_t>(SumFrom256(image) + (good ? 0 : 1)));
+    SendBlocks(image, 0, 31);
+    ASSERT_EQ(Devices().Receiving(), 0);
+    ASSERT_EQ(Devices().TransferFailed(), good ? 0 : 1);
+  }
+
+  n2k_test::DeviceBus unit_;
+  PageBench page_bench_;
+};
+
+TEST_F(SoftwareUpdateReceiveTest, PopulateStopsTheChartAndSwitchesTheOperationFlagOff) {
+  for (uint8_t flag : {1, 0}) {
+    SetChartRunning(1);
+    StoreOperationFlag(flag);
+    const Bytes image = TestImage(4096);
+    Start(image, SumFrom256(image));
+    SoftwareUpdatePage& page = page_bench_.Open();
+    EXPECT_EQ(page.ReceiveMode(), 1);
+    EXPECT_EQ(ChartRunning(), 0) << "flag " << int(flag);
+    EXPECT_EQ(Devices().OperationFlagCopy(), flag);
+    EXPECT_EQ(EventGenerator::Instance().OperationFlag(), 0) << "flag " << int(flag);
+    SendBlocks(image, 0, 31);
+    page.OnDeviceDatabaseNotice(1);
+    EXPECT_EQ(ChartRunning(), 0) << "after success the chart stays stopped";
+  }
+}
+
+TEST_F(SoftwareUpdateReceiveTest, TheBarFollowsTheWindowBase) {
+  const Bytes image = TestImage(20000);
+  Start(image, SumFrom256(image));
+  SoftwareUpdatePage& page = page_bench_.Open();
+  page.Draw();
+  EXPECT_EQ(Progress(page), 0);
+  SendBlocks(image, 0, 63);
+  ASSERT_EQ(Devices().WindowBase(), 64);
+  page_bench_.bench.mails.Take();
+  page_bench_.ExpectFrame(page, "software_update_receiving", 0x0a78b78a060c75f1ull);
+  EXPECT_EQ(Progress(page), 40) << "64 x 12800 / 20000";
+  bool redraw = false;
+  for (const std::string& mail : page_bench_.bench.mails.Take()) redraw |= mail.rfind("23 ", 0) == 0;
+  EXPECT_TRUE(redraw) << "the page redraws itself in receive mode";
+  SendBlocks(image, 64, 159);
+}
+
+TEST_F(SoftwareUpdateReceiveTest, AnImageOfNoBytesShowsNoProgress) {
+  Start(Bytes(), 0);
+  SoftwareUpdatePage& page = page_bench_.Open();
+  page.Draw();
+  EXPECT_EQ(Progress(page), 0);
+  // Nothing completes an image of no bytes: it fails once the blocks stop.
+  unit_.Run(DeviceManager::kStallMs + 200);
+  ASSERT_EQ(Devices().TransferFailed(), 1);
+}
+
+TEST_F(SoftwareUpdateReceiveTest, SuccessShowsNoBoxAndEndsTheRunsWatch) {
+  const Bytes image = TestImage(4096);
+  Start(image, SumFrom256(image));
+  SoftwareUpdatePage& page = page_bench_.Open();
+  SendBlocks(image, 0, 31);
+  page_bench_.bench.mails.Take();
+  page.OnDeviceDatabaseNotice(1);
+  EXPECT_EQ(page_bench_.PushedBox().get(), nullptr);
+  EXPECT_EQ(SoftwareUpdatePage::ChecksumBoxShown(), 1);
+}
+
+TEST_F(SoftwareUpdateReceiveTest, AFailedTransferShowsTheBoxOnceAndGivesTheChartBack) {
+  const Bytes image = TestImage(4096);
+  Start(image, static_cast<uint16_t>(SumFrom256(image) + 1));
+  SoftwareUpdatePage& page = page_bench_.Open();
+  ASSERT_EQ(ChartRunning(), 0);
+  page.OnDeviceDatabaseNotice(30);
+  page.OnDeviceDatabaseNotice(1);
+  page_bench_.bench.mails.Take();
+  EXPECT_EQ(SoftwareUpdatePage::ChecksumBoxShown(), 0) << "still receiving";
+  SendBlocks(image, 0, 31);
+  ASSERT_EQ(Devices().TransferFailed(), 1);
+  page.OnDeviceDatabaseNotice(1);
+  RefPtr<Window> box = page_bench_.PushedBox();
+  ASSERT_NE(box.get(), nullptr);
+  EXPECT_EQ(ChartRunning(), 1);
+  page.Draw();
+  box->Draw();
+  graphics_test::ExpectFrame(page_bench_.bench.canvas.surface->target(), "software_update_checksum_box", 0xe5b7d6777f6e0b5aull);
+  page.OnDeviceDatabaseNotice(1);
+  EXPECT_EQ(page_bench_.PushedBox().get(), nullptr) << "one box a run";
+
+  // A second failed transfer in the same run, on a new page.
+  SetChartRunning(1);
+  Start(image, static_cast<uint16_t>(SumFrom256(image) + 1));
+  SoftwareUpdatePage& second = page_bench_.Open();
+  ASSERT_EQ(ChartRunning(), 0);
+  SendBlocks(image, 0, 31);
+  page_bench_.bench.mails.Take();
+  second.OnDeviceDatabaseNotice(1);
+  EXPECT_EQ(page_bench_.PushedBox().get(), nullptr);
+  EXPECT_EQ(ChartRunning(), 1) << "the chart byte written back again";
+}
+
+TEST_F(SoftwareUpdateReceiveTest, OkRestoresTheOperationFlagExitRestoresNothing) {
+  for (uint16_t result : {P::kOkResult, uint16_t{0}}) {
+    SoftwareUpdatePage::StartRun();
+    StoreOperationFlag(1);
+    const Bytes image = TestImage(4096);
+    Start(image, static_cast<uint16_t>(SumFrom256(image) + 1));
+    SoftwareUpdatePage& page = page_bench_.Open();
+    ASSERT_EQ(EventGenerator::Instance().OperationFlag(), 0);
+    SendBlocks(image, 0, 31);
+    // The device manager hands the copy back when the transfer ends.
+    EventGenerator::Instance().SetOperationFlag(0);
+    page_bench_.AudioNotices();
+    page.OnDeviceDatabaseNotice(1);
+    ASSERT_NE(page_bench_.PushedBox().get(), nullptr);
+    page.OnDialogResult(result);
+    const bool ok = result == P::kOkResult;
+    EXPECT_EQ(EventGenerator::Instance().OperationFlag(), ok ? 1 : 0) << "result " << result;
+    EXPECT_EQ(page_bench_.AudioNotices(), ok ? 1 : 0) << "result " << result;
+    page.OnDialogResult(P::kOkResult);
+    EXPECT_EQ(page_bench_.AudioNotices(), 0) << "the action ran once";
+    EventGenerator::Instance().SetOperationFlag(0);
+  }
+}
+
+// ---- keys and the dismissal ----
+
+TEST_F(SoftwareUpdateReceiveTest, TheKeys) {
+  SoftwareUpdatePage& page = page_bench_.Open();
+  page_bench_.bench.mails.Take();
+  struct Case {
+    const char* key;
+    uint32_t press;
+    std::vector<std::string> on_press;
+    std::vector<std::string> on_release;
+  } cases[] = {
+      {"UP", kEventUpPress, {"13"}, {}},
+      {"DOWN", kEventDownPress, {"13"}, {}},
+      {"LEFT", kEventLeftPress, {"13"}, {}},
+      {"RIGHT", kEventRightPress, {"13"}, {}},
+      {"PAGES", kEventPagesPress, {"13"}, {}},
+      {"MENU", kEventMenuPress, {"13"}, {}},
+      {"ZIN", kEventZoomInPress, {"13"}, {}},
+      {"ZOUT", kEventZoomOutPress, {"13"}, {}},
+      {"zoom chord", kEventZoomChordPress, {"13"}, {}},
+      {"spare key", kEventExtra2Press, {"13"}, {}},
+      {"EXIT", kEventExitPress, {}, {"13"}},
+      {"ENT", kEventEnterPress, {}, {"13"}},
+      {"WPT", kEventWaypointPress, {}, {"2 {1, 1010}"}},
+  };
+  for (const Case& c : cases) {
+    page.HandleEvent(c.press, 0, 0);
+    EXPECT_EQ(page_bench_.bench.mails.Take(), c.on_press) << c.key << " pressed";
+    page.HandleEvent(c.press + 1, 0, 0);
+    EXPECT_EQ(page_bench_.bench.mails.Take(), c.on_release) << c.key << " released";
+  }
+  EXPECT_EQ(page.dismissed, 0);
+}
+
+TEST_F(SoftwareUpdateReceiveTest, DismissClearsTheListenerTheBusyFlagAndTransferActiveOnce) {
+  const Bytes image = TestImage(4096);
+  Start(image, SumFrom256(image));
+  SoftwareUpdatePage& page = page_bench_.Open();
+  EXPECT_EQ(Devices().ReprogramContext(), &page);
+  SetDeviceBusyFlag(1);
+  ASSERT_EQ(Devices().TransferActive(), 1);
+  page_bench_.bench.mails.Take();
+  page.DismissLocked();
+  page.DismissLocked();
+  EXPECT_EQ(page_bench_.bench.mails.Take(), (std::vector<std::string>{"5 {0, 2}"}));
+  EXPECT_EQ(Devices().ReprogramContext(), nullptr);
+  EXPECT_EQ(DeviceBusyFlag(), 0);
+  EXPECT_EQ(Devices().TransferActive(), 0);
+  SendBlocks(image, 0, 31);
+}
+
+TEST_F(SoftwareUpdateReceiveTest, ClosingClearsOnlyTheListenerThePageSet) {
+  SoftwareUpdatePage& first = page_bench_.Open();
+  SoftwareUpdatePage& second = page_bench_.Open();
+  ASSERT_EQ(Devices().ReprogramContext(), &second);
+  first.Close();
+  EXPECT_EQ(Devices().ReprogramContext(), &second);
+  second.Close();
+  EXPECT_EQ(Devices().ReprogramContext(), nullptr);
+}
+
+}  // namespace
