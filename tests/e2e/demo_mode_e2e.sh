@@ -26,23 +26,8 @@ end_unit
 "$datdump" --write 85 0 01 SF400.dat || { echo "FAIL: datdump --write"; exit 1; }
 grep -qx "item 85 field 0: 01" <("$datdump" SF400.dat) || { echo "FAIL: datdump does not show item 85 = 01"; exit 1; }
 
-start_xvfb
-launch() {
-  SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/capture.raw" ./SF400 > out.log 2>&1 &
-  app=$!
-  find_window "SF400 Emulator"
-}
-# A slow first map on a loaded machine gets one more try.
-if ! launch; then
-  kill -9 $app 2> /dev/null
-  wait $app 2> /dev/null
-  launch || { echo "FAIL: no window"; cat out.log; exit 1; }
-fi
-for _ in $(seq 600); do grep -q "^run Idle" out.log && break; sleep 0.05; done
+start_in_window SF400 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/capture.raw"
 started=$SECONDS
-eval "$(xdotool getwindowgeometry --shell "$window")"
-screen_x=$((X + 118))
-screen_y=$((Y + 112))
 
 # The popup (208 x 74 at (136, 203)) and the Flasher's title bar (the top
 # 20 rows) are compared with their golden crops: the panes below draw the

@@ -37,12 +37,7 @@ fail=0
 # the unit's screen (layout A: (118, 112) of the window).
 start_test() {
   ln -sf "$program" "$work/$1"
-  (cd "$work" && exec "./$1" "${2:-TEST}" > "$work/out.log" 2>&1) &
-  app=$!
-  find_window "$1 Emulator" || { echo "FAIL: no window"; cat "$work/out.log"; exit 1; }
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  screen_x=$((X + 118))
-  screen_y=$((Y + 112))
+  unit_args="${2:-TEST}" launch_in_window "$1"
 }
 
 # software_information*.png are, pixel for pixel, the frames of the unit test

@@ -37,20 +37,8 @@ wait $app || { echo "FAIL: exit code $? of the run without keys"; exit 1; }
 [ -s levels_before.txt ] || { echo "FAIL: no item 77 after the first run"; exit 1; }
 "$datdump" --write 85 0 01 SF400.dat || { echo "FAIL: Demo Mode not switched on"; exit 1; }
 
-start_xvfb
-launch() {
-  ./SF400 > out.log 2>&1 &
-  app=$!
-  find_window "SF400 Emulator"
-}
-if ! launch; then
-  kill -9 $app 2> /dev/null
-  wait $app 2> /dev/null
-  launch || { echo "FAIL: no window"; cat out.log; exit 1; }
-fi
-for _ in $(seq 600); do grep -q "^run Idle" out.log && break; sleep 0.05; done
+start_in_window SF400
 sleep 0.5
-eval "$(xdotool getwindowgeometry --shell "$window")"
 # Keys that did not arrive (the focus can come late) are sent again.
 press() {
   local key="$1" code="$2" before
@@ -78,11 +66,11 @@ outline_points="240,472 240,463 240,407 10,242 19,242 75,242"
 golden_outlines=$(greys_at "$golden" "$outline_points")
 outlines_shown() { [ "$(greys_at screen.png "$outline_points")" = "$golden_outlines" ]; }
 outline_grey=$(greys_at "$golden" "240,472")
-# Layout A puts the screen at (118, 112) of the bezel.
+
 shown=0
 for _ in $(seq 60); do
   sleep 0.5
-  shoot_screen $((X + 118)) $((Y + 112))
+  shoot_screen "$screen_x" "$screen_y"
   [ "$(greys_at screen.png "240,472")" = "$outline_grey" ] && { shown=1; break; }
 done
 [ $shown -eq 1 ] || { echo "FAIL: the demo cycle showed no flasher"; cp screen.png "$build/flasher_e2e_screen.png"; exit 1; }
@@ -90,7 +78,7 @@ press Escape 5  # the Demo Mode alarm
 shown=0
 for _ in $(seq 20); do
   sleep 0.3
-  shoot_screen $((X + 118)) $((Y + 112))
+  shoot_screen "$screen_x" "$screen_y"
   outlines_shown && { shown=1; break; }
 done
 if [ $shown -eq 0 ]; then

@@ -38,25 +38,12 @@ expect 13 "00 00 00 00 00 00 00 00"
 grep -q "^item 9 field 0: 01 00 00 0C 42" <("$datdump" SF400.dat) || { echo "FAIL: item 9 not written"; exit 1; }
 
 need_x_tools
-start_xvfb
-launch() {
-  ./SF400 > out.log 2>&1 &
-  app=$!
-  find_window "SF400 Emulator"
-}
-# A slow first map on a loaded machine gets one more try.
-if ! launch; then
-  kill -9 $app 2> /dev/null
-  wait $app 2> /dev/null
-  launch || { echo "FAIL: no window"; cat out.log; exit 1; }
-fi
-for _ in $(seq 600); do grep -q "^run Idle" out.log && break; sleep 0.05; done
-eval "$(xdotool getwindowgeometry --shell "$window")"
+start_in_window SF400
 # The first depth report raises the alarm; its popup stays while the depth
-# stays under 37 ft. Layout A puts the screen at (118, 112) of the bezel.
+# stays under 37 ft.
 differing=""
 for _ in $(seq 50); do
-  shoot_screen $((X + 118)) $((Y + 112))
+  shoot_screen "$screen_x" "$screen_y"
   differing=$(crop_differs_from 240x70+120+205 "$(dirname "$0")/shallow_alarm.png")
   [ "$differing" = "0" ] && break
   sleep 0.2

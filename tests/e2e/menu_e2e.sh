@@ -30,14 +30,8 @@ fail=0
 
 ln -s "$program" "$work/SF400"  # a layout A model: the screen at (118, 112)
 start() {
-  (cd "$work" && exec ./SF400 > "$work/out.log" 2>&1) &
-  app=$!
-  find_window "SF400 Emulator" || { echo "FAIL: no window"; cat "$work/out.log"; exit 1; }
-  for _ in $(seq 600); do grep -q "^run Idle" "$work/out.log" && break; sleep 0.05; done
+  launch_in_window SF400
   sleep 0.5
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  screen_x=$((X + 118))
-  screen_y=$((Y + 112))
 }
 
 # Ctrl+Q powers off (the settings saved); fails unless the program ends with 0.

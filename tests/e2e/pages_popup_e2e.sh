@@ -20,17 +20,11 @@ start_xvfb
 fail=0
 
 ln -s "$program" "$work/SF400"  # a layout A model: the screen at (118, 112)
+# The window opens where the last run left it: its place is read once the
+# firmware runs.
 start() {
-  (cd "$work" && exec ./SF400 > "$work/out.log" 2>&1) &
-  app=$!
-  find_window "SF400 Emulator" || { echo "FAIL: no window"; cat "$work/out.log"; exit 1; }
-  # The window opens where the last run left it: its place is read once the
-  # firmware runs.
-  for _ in $(seq 600); do grep -q "^run Idle" "$work/out.log" && break; sleep 0.05; done
+  launch_in_window SF400
   sleep 0.5
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  screen_x=$((X + 118))
-  screen_y=$((Y + 112))
 }
 
 chart_edge=2x480+478+0

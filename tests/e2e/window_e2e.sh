@@ -16,25 +16,9 @@ trap 'kill $app $xvfb 2> /dev/null; rm -rf "$work"' EXIT
 start_xvfb
 
 ln -s "$program" "$work/SF400"   # a layout A model
-launch() {
-  "$work/SF400" > "$work/out.log" 2>&1 &
-  app=$!
-  find_window "SF400 Emulator"
-}
-
 start() {
-  # A slow first map on a loaded machine gets one more try.
-  if ! launch; then
-    echo "no window after 20 s; windows on the display:"
-    xdotool search --name "" getwindowname %@ 2> /dev/null | head -5
-    tail -3 "$work/out.log"
-    kill -9 $app 2> /dev/null
-    wait $app 2> /dev/null
-    launch || { echo "FAIL: no window"; cat "$work/out.log"; exit 1; }
-  fi
-  for _ in $(seq 600); do grep -q "^run Idle" "$work/out.log" && break; sleep 0.05; done
+  launch_in_window SF400
   sleep 0.5
-  eval "$(xdotool getwindowgeometry --shell "$window")"
   x0=$X
   y0=$Y
 }

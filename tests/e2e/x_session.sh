@@ -207,19 +207,23 @@ end_unit() {
   [ "$code" = 0 ] || { echo "FAIL: exit code $code"; exit 1; }
 }
 
-# Starts Xvfb and the unit (the model link $1 in $work) in its window, with
-# its output in $work/out.log and any $work/unit.log of an earlier run
-# removed; a slow first map on a loaded machine gets one more try. Waits up
-# to 30 s until its tasks run and sets `app`, `window` and the place of the
-# unit's screen (`screen_x`, `screen_y`; layout A bezels have it at (118,
-# 112) of the window).
-start_in_window() {
-  start_xvfb
+# Starts the unit (the model link $1 in $work) in its window on the
+# running Xvfb, with its output in $work/out.log and any $work/unit.log of an
+# earlier run removed; a slow first map on a loaded machine gets one more
+# try. Further words go to the program's environment (after
+# SDL_AUDIODRIVER=dummy, so they can change it); `unit_args` holds words of
+# its command line (e.g. "TEST"). Waits up to 30 s until its tasks run and
+# sets `app`, `window` and the place of the unit's screen (`screen_x`,
+# `screen_y`; layout A bezels have it at (118, 112) of the window).
+launch_in_window() {
+  local model="$1"
+  shift
   for _ in 1 2; do
     rm -f "$work/unit.log"
-    (cd "$work" && SDL_AUDIODRIVER=dummy exec "./$1") > "$work/out.log" 2>&1 &
+    # shellcheck disable=SC2086
+    (cd "$work" && exec env SDL_AUDIODRIVER=dummy "$@" "./$model" ${unit_args-}) > "$work/out.log" 2>&1 &
     app=$!
-    find_window "$1 Emulator" && break
+    find_window "$model Emulator" && break
     kill -9 "$app" 2> /dev/null
     wait "$app" 2> /dev/null
     app=""
@@ -229,4 +233,10 @@ start_in_window() {
   eval "$(xdotool getwindowgeometry --shell "$window")"
   screen_x=$((X + 118))
   screen_y=$((Y + 112))
+}
+
+# Starts Xvfb, then the unit in its window as launch_in_window does.
+start_in_window() {
+  start_xvfb
+  launch_in_window "$@"
 }
