@@ -30,3 +30,26 @@ extern const LocalizedText kUpdateSuccessText;
 extern const LocalizedText kCrcFailedText;
 // The box of a failed transfer over NMEA 2000.
 extern const LocalizedText kChecksumErrorText;
+// The reprogramming of bus devices: the product name of an image for no
+// known product, the two questions (their "Warning", "Yes" and "No" are
+// text/device_page_texts.h's), the status of a device, the result boxes,
+// "Unknown error #" before the device's value, "Updating " before the
+// product name, and the start of the box of a device that has the code
+// already (the module's name follows).
+extern const LocalizedText kUnknownDeviceText;
+extern const LocalizedText kUpdateDevicesQuestion;
+extern const LocalizedText kTryAnywayQuestion;
+extern const LocalizedText kTargetReadyText;
+extern const LocalizedText kTargetWaitingText;
+extern const LocalizedText kTargetReceivingText;
+extern const LocalizedText kTargetCompleteText;
+extern const LocalizedText kTargetNotRespondingText;
+extern const LocalizedText kTargetUpToDateText;
+extern const LocalizedText kTargetChecksumErrorText;
+extern const LocalizedText kReprogramTitle;
+extern const LocalizedText kReprogramSuccessText;
+extern const LocalizedText kDevicesTimedOutText;
+extern const LocalizedText kDevicesChecksumErrorsText;
+extern const LocalizedText kUnknownErrorText;
+extern const LocalizedText kUpdatingText;
+extern const LocalizedText kNotNewerSoftwareText;

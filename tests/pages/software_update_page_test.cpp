@@ -32,6 +32,8 @@
 #include "sonar/sonar.h"
 #include "ui/sonar_layout.h"
 #include "ui/window_fixture.h"
+#include "text/update_page_texts.h"
+#include "ui/message_box.h"
 #include "widgets/progress_bar.h"
 
 namespace {
@@ -560,6 +562,251 @@ TEST_F(SoftwareUpdateReceiveTest, ClosingClearsOnlyTheListenerThePageSet) {
   EXPECT_EQ(Devices().ReprogramContext(), &second);
   second.Close();
   EXPECT_EQ(Devices().ReprogramContext(), nullptr);
+}
+
+// ---- reprogramming of bus devices ----
+
+TEST(UpdateTargetArrayTest, AppendAtAndReserve) {
+  UpdateTargetArray targets;
+  // Append grows to count + count / 2 + 1 when full.
+  const int32_t capacities[] = {1, 2, 4, 4, 7, 7, 7};
+  for (int32_t capacity : capacities) {
+    ASSERT_TRUE(targets.Append(MakeRef<UpdateTarget>()));
+    EXPECT_EQ(targets.Capacity(), capacity) << "count " << targets.Count();
+  }
+  // At past the end extends the count (and the capacity to i + i / 2 + 2).
+  RefPtr<UpdateTarget>* slot = targets.At(20);
+  ASSERT_NE(slot, nullptr);
+  EXPECT_EQ(targets.Count(), 21);
+  EXPECT_EQ(targets.Capacity(), 32);
+  EXPECT_EQ(slot->get(), nullptr);
+  EXPECT_EQ(targets.At(-1), nullptr);
+  EXPECT_EQ(targets.Get(21).get(), nullptr);
+  // Reserve keeps the references.
+  RefPtr<UpdateTarget> first = targets.Get(0);
+  ASSERT_TRUE(targets.Reserve(40));
+  EXPECT_EQ(targets.Capacity(), 40);
+  EXPECT_EQ(targets.Get(0).get(), first.get());
+  targets.Clear();
+  EXPECT_EQ(targets.Count(), 0);
+}
+
+constexpr uint8_t kDeviceA = 0x21;
+constexpr uint8_t kDeviceB = 0x22;
+constexpr uint32_t kDeviceAId = 0x00100A01;
+constexpr uint32_t kDeviceBId = 0x00100B02;
+
+// An image for the GPS receiver row of the own product table: header
+// bytes 1..3, the sum word at 4..5 and the product id at 12..13.
+Bytes ReprogramImage(size_t length) {
+  Bytes image = TestImage(length);
+  image[0] = 0x11;
+  image[1] = 0x22;
+  image[2] = 0x33;
+  image[4] = 0x34;
+  image[5] = 0x12;
+  image[12] = static_cast<uint8_t>(build_settings::kOwnProductTable[0].proprietary_id);
+  image[13] = static_cast<uint8_t>(build_settings::kOwnProductTable[0].proprietary_id >> 8);
+  return image;
+}
+
+Bytes Reply(uint8_t flag, uint32_t value) {
+  return n2k_test::Wire().U16(n2k_test::OwnProprietaryWord()).U8(flag).U32(value).Bytes();
+}
+
+class SoftwareUpdateReprogramTest : public ::testing::Test {
+ protected:
+  SoftwareUpdateReprogramTest() {
+    StoreOperationFlag(1);
+  }
+  ~SoftwareUpdateReprogramTest() override {
+    EventGenerator::Instance().SetOperationFlag(0);
+    unit_.Devices().SetSending(0);
+    unit_.Devices().ClearSendQueue();
+  }
+
+  void Join(uint8_t address, uint32_t id) {
+    unit_.Claim(address, id);
+    unit_.Tick();
+    unit_.Send(126996, address,
+               n2k_test::ProductInformation(build_settings::kOwnProductTable[0].product_code, "GPS", "1.0", "A"));
+    unit_.Tick();
+  }
+  SoftwareUpdatePage& OpenReprogramming(size_t length) {
+    SoftwareUpdatePage& parent = page_bench_.Open();
+    image_ = ReprogramImage(length);
+    RefPtr<uint8_t> buffer = MakeRefArray<uint8_t>(static_cast<uint32_t>(length));
+    for (size_t i = 0; i < length; ++i) buffer[static_cast<int32_t>(i)] = image_[i];
+    page_ = MakeRef<SoftwareUpdatePage>(RefPtr<Window>(&parent), buffer, static_cast<uint32_t>(length));
+    page_bench_.bench.mails.Take();
+    page_->HandleEvent(kEventOpen, 0, 0);
+    return *page_;
+  }
+  void Reply(uint8_t source, uint8_t flag, uint32_t value) {
+    unit_.Send(130820, source, ::Reply(flag, value));
+    unit_.Tick();
+  }
+  int32_t Rows() {
+    MutexGuard guard(EventGenerator::Instance().TheMutex());
+    return page_->Targets().Count();
+  }
+  RefPtr<UpdateTarget> Row(int32_t i) {
+    MutexGuard guard(EventGenerator::Instance().TheMutex());
+    return page_->Targets().Get(i);
+  }
+  std::vector<uint32_t> Queued() {
+    std::vector<uint32_t> blocks;
+    for (int32_t i = 0; i < unit_.Devices().QueuedBlocks(); ++i) blocks.push_back(unit_.Devices().QueuedBlockAt(i));
+    return blocks;
+  }
+
+  n2k_test::DeviceBus unit_;
+  PageBench page_bench_;
+  Bytes image_;
+  RefPtr<SoftwareUpdatePage> page_;
+};
+
+TEST_F(SoftwareUpdateReprogramTest, SetUpFindsTheOwnDevicesAndAsksYesSendsTheCommand) {
+  Join(kDeviceA, kDeviceAId);
+  Join(kDeviceB, kDeviceBId);
+  SoftwareUpdatePage& page = OpenReprogramming(1000);
+  EXPECT_EQ(page.ReprogrammingMode(), 1);
+  ASSERT_EQ(Rows(), 2);
+  EXPECT_EQ(Row(0)->address, kDeviceA);
+  EXPECT_EQ(Row(1)->device_id, kDeviceBId);
+  EXPECT_EQ(Row(0)->status, &kTargetReadyText);
+  EXPECT_EQ(DeviceBusyFlag(), 1);
+  EXPECT_EQ(unit_.Devices().Sending(), 1);
+  EXPECT_EQ(unit_.Devices().OperationFlagCopy(), 1);
+  EXPECT_EQ(EventGenerator::Instance().OperationFlag(), 0);
+  EXPECT_EQ(Markup(page.ProductName()), build_settings::kOwnProductTable[0].name);
+  RefPtr<Window> box = page_bench_.PushedBox();
+  ASSERT_NE(box.get(), nullptr);
+  page.Draw();
+  box->Draw();
+  graphics_test::ExpectFrame(page_bench_.bench.canvas.surface->target(), "software_update_reprogram_question",
+                             0x610f54db0800cf53ull);
+
+  // Replies before "Yes" are ignored.
+  unit_.Sent();
+  Reply(kDeviceA, 1, 3);
+  EXPECT_TRUE(unit_.Sent(130818).empty());
+
+  page.OnDialogResult(1);
+  unit_.Tick();
+  const auto commands = unit_.Sent(130819);
+  ASSERT_EQ(commands.size(), 1u);
+  const Bytes expected = n2k_test::Wire()
+                             .U16(n2k_test::OwnProprietaryWord())
+                             .U16(build_settings::kOwnProductTable[0].proprietary_id)
+                             .U8(0x11)
+                             .U8(0x22)
+                             .U8(0x33)
+                             .U16(0x1234)
+                             .U32(1000)
+                             .U8(1)
+                             .Bytes();
+  EXPECT_EQ(commands[0].data, expected);
+  EXPECT_EQ(page.CommandSent(), 1);
+}
+
+TEST_F(SoftwareUpdateReprogramTest, NoDeviceAsksToTryAnyway) {
+  SoftwareUpdatePage& page = OpenReprogramming(1000);
+  EXPECT_EQ(Rows(), 0);
+  page_bench_.PushedBox();
+  unit_.Sent();
+  page.OnDialogResult(1);
+  EXPECT_NE(page_bench_.PushedBox().get(), nullptr) << "the try-anyway box";
+  EXPECT_TRUE(unit_.Sent(130819).empty());
+  page.OnDialogResult(2);
+  EXPECT_EQ(page.dismissed, 1);
+  EXPECT_EQ(DeviceBusyFlag(), 0);
+}
+
+TEST_F(SoftwareUpdateReprogramTest, BlockRequestsAndTheWindowAdvance) {
+  Join(kDeviceA, kDeviceAId);
+  Join(kDeviceB, kDeviceBId);
+  SoftwareUpdatePage& page = OpenReprogramming(1000);
+  page.OnDialogResult(1);
+  unit_.Sent();
+  // Block 7: bytes 896..999 and 24 bytes of 0xFF; 39 is past the spare blocks.
+  Reply(kDeviceA, 1, 7);
+  Reply(kDeviceA, 1, 39);
+  Reply(kDeviceA, 1, 0xFFFFFFFF);
+  const auto blocks = unit_.Sent(130818);
+  ASSERT_EQ(blocks.size(), 1u);
+  Bytes tail(image_.begin() + 896, image_.end());
+  tail.resize(128, 0xFF);
+  EXPECT_EQ(Bytes(blocks[0].data.end() - 128, blocks[0].data.end()), tail);
+  EXPECT_EQ(Row(0)->status, &kTargetReceivingText);
+  EXPECT_EQ(Row(0)->blocks_done, 7u);
+
+  // A's stored window alone holds it back; B's advances it.
+  Reply(kDeviceA, 0, 6);
+  EXPECT_TRUE(Queued().empty());
+  Reply(kDeviceB, 0, 6);
+  std::vector<uint32_t> window(32);
+  for (uint32_t i = 0; i < 32; ++i) window[i] = i;
+  EXPECT_EQ(Queued(), window);
+  EXPECT_EQ(Row(0)->next_block, 32u);
+  EXPECT_EQ(Row(1)->next_block, 32u);
+  // Twenty more from one device: no block queued twice, none past the image's spare blocks.
+  for (int i = 0; i < 20; ++i) {
+    Reply(kDeviceA, 0, 6);
+    Reply(kDeviceB, 0, 6);
+  }
+  const std::vector<uint32_t> queued = Queued();
+  EXPECT_LE(queued.size(), 39u);
+  for (size_t i = 0; i < queued.size(); ++i) EXPECT_EQ(queued[i], i);
+  // A window size index past the table queues nothing.
+  unit_.Devices().ClearSendQueue();
+  Reply(kDeviceA, 0, 6 | (6u << 8));
+  EXPECT_TRUE(Queued().empty());
+}
+
+TEST_F(SoftwareUpdateReprogramTest, TheEndings) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<uint8_t, uint32_t>> replies;  // (source, value) with flag 0
+    uint32_t run_ms;
+    const LocalizedText* text;
+  } cases[] = {
+      {"both programmed", {{kDeviceA, 8}, {kDeviceB, 8}}, 0, &kReprogramSuccessText},
+      {"a checksum error", {{kDeviceA, 1}, {kDeviceB, 8}}, 0, &kDevicesChecksumErrorsText},
+      {"silence", {}, DeviceManager::kStallMs + 1000, &kDevicesTimedOutText},
+  };
+  Join(kDeviceA, kDeviceAId);
+  Join(kDeviceB, kDeviceBId);
+  for (const Case& c : cases) {
+    SoftwareUpdatePage& page = OpenReprogramming(1000);
+    page_bench_.PushedBox();
+    page.OnDialogResult(1);
+    page_bench_.bench.mails.Take();
+    for (const auto& [source, value] : c.replies) Reply(source, 0, value);
+    if (c.run_ms) {
+      unit_.Run(c.run_ms);
+      page.OnDeviceDatabaseNotice(1);
+    }
+    EXPECT_EQ(page.dismissed, 1) << c.name;
+    EXPECT_EQ(page.CommandSent(), 0) << c.name;
+    EXPECT_EQ(unit_.Devices().Sending(), 0) << c.name;
+    EXPECT_EQ(DeviceBusyFlag(), 0) << c.name;
+    EXPECT_EQ(EventGenerator::Instance().OperationFlag(), 1) << c.name << ": restored";
+    bool found = false;
+    std::vector<RefPtr<Window>> pushed;
+    page_bench_.bench.mails.Take(&pushed);
+    for (const RefPtr<Window>& box : pushed) {
+      auto* message = static_cast<MessageBox*>(box.get());
+      found |= Markup(message->Text()) == Markup(c.text->Text(0));
+    }
+    EXPECT_TRUE(found) << c.name;
+    // A notice after the ending opens no second box.
+    page.OnDeviceDatabaseNotice(1);
+    std::vector<RefPtr<Window>> more;
+    page_bench_.bench.mails.Take(&more);
+    EXPECT_TRUE(more.empty()) << c.name;
+    StoreOperationFlag(1);
+  }
 }
 
 }  // namespace

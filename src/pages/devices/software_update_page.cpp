@@ -1,9 +1,11 @@
 #include "pages/devices/software_update_page.h"
 
 #include <iterator>
+#include <utility>
 
 #include "build_settings.h"
 #include "graphics/text_draw.h"
+#include "kernel/clock.h"
 #include "kernel/mutex.h"
 #include "nmea/data/data_sources.h"
 #include "pages/tests_server.h"
@@ -22,6 +24,7 @@
 namespace {
 
 constexpr uint32_t kPageSize = 480 | (480u << 16);
+constexpr uint32_t kPageKey[2] = {0, 2};
 constexpr int8_t kFont = 12;
 constexpr uint32_t kPageEvents[] = {1, 30, 32};
 constexpr uint32_t kBlinkEvent = 1;
@@ -131,6 +134,25 @@ SoftwareUpdatePage::SoftwareUpdatePage(const PageArguments& a)
   event_count = static_cast<int16_t>(std::size(kPageEvents));
   MutexGuard guard(EventGenerator::Instance().TheMutex());
   Devices().SetReprogramListener(nullptr, this);
+}
+
+SoftwareUpdatePage::SoftwareUpdatePage(const RefPtr<Window>& parent, RefPtr<uint8_t> image, uint32_t length)
+    : Window(parent, kPageKey, 0, kPageSize, 0) {
+  event_ids = kPageEvents;
+  event_count = static_cast<int16_t>(std::size(kPageEvents));
+  reprogramming_mode_ = 1;
+  image_ = std::move(image);
+  image_length_ = static_cast<int32_t>(length);
+  // Header bytes past a short image read as 0.
+  auto byte = [&](uint32_t i) -> uint8_t { return image_ && i < length ? image_[static_cast<int32_t>(i)] : 0; };
+  header_[0] = byte(0);
+  header_[1] = byte(1);
+  header_[2] = byte(2);
+  header_word_ = static_cast<uint16_t>(byte(4) | (byte(5) << 8));
+  product_id_ = static_cast<uint16_t>(byte(12) | (byte(13) << 8));
+  last_activity_ms_ = SystemClock().NowMs();
+  MutexGuard guard(EventGenerator::Instance().TheMutex());
+  Devices().SetReprogramListener(&SoftwareUpdatePage::OnReprogramReply, this);
 }
 
 SoftwareUpdatePage::~SoftwareUpdatePage() { ReleaseListener(); }

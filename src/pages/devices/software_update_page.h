@@ -9,13 +9,17 @@
 // listener has the page as its context, with no callback, while it lives.
 //
 // The same class carries the reprogramming of the maker's bus devices
-// (reprogramming mode); its set-up, display and completion check are the
-// three hooks below, which do nothing yet.
+// (reprogramming mode, its own constructor): it announces an image to every
+// own device of the image's product, serves the blocks they ask for, queues
+// a window for the device manager's sender once every device has stored
+// the last one, follows each device with a bar and a status, and ends with
+// one result box. Nothing in the unit opens this mode.
 
 #include <cstdint>
 
 #include "foundation/ref_ptr.h"
 #include "foundation/string.h"
+#include "pages/devices/software_update_targets.h"
 #include "services/service_port.h"
 #include "ui/page_factory.h"
 #include "ui/window.h"
@@ -61,6 +65,9 @@ class SoftwareUpdatePage : public Window {
   static constexpr uint16_t kOkResult = 1;
 
   explicit SoftwareUpdatePage(const PageArguments& arguments);
+  // Reprogramming mode: sends `image` (`length` bytes) to the bus devices of
+  // its product, above `parent`.
+  SoftwareUpdatePage(const RefPtr<Window>& parent, RefPtr<uint8_t> image, uint32_t length);
   ~SoftwareUpdatePage() override;
 
   // Once: the listener, the busy flag, the targets and transfer-active
@@ -100,6 +107,19 @@ class SoftwareUpdatePage : public Window {
   void OnClose() override;
 
   uint8_t ReceiveMode() const { return receive_mode_; }
+  // The reprogramming listener (the device manager's 130820 from other
+  // devices; runs under the EventGenerator mutex).
+  static void OnReprogramReply(uint32_t pgn, uint8_t source, uint16_t length, const uint8_t* data, void* context);
+  // Reprogramming mode: every target heard, or the silences, end the
+  // transfer with one box (also on every event 1).
+  void CheckFinished();
+  // The targets, for inspection (under the EventGenerator mutex).
+  const UpdateTargetArray& Targets() const { return targets_; }
+  uint8_t CommandSent() const { return command_sent_; }
+  uint8_t SingleProgress() const { return single_progress_; }
+  int32_t ResultState() const { return result_state_; }
+  int32_t BytesSent() const { return bytes_sent_; }
+  const String& ProductName() const { return product_name_; }
   uint8_t ReprogrammingMode() const { return reprogramming_mode_; }
 
   // The checksum box of receive mode shows once per run of the unit, for
@@ -131,11 +151,27 @@ class SoftwareUpdatePage : public Window {
   void RedrawSoon();
   static void RestoreOperationFlag(SoftwareUpdatePage& page, uint16_t result);
 
-  // The reprogramming of bus devices: set-up, display and completion check.
-  void SetUpReprogramming() {}
-  void DrawReprogramming() {}
-  void CheckReprogrammingFinished() {}
-  void ClearTargets() {}
+  // The reprogramming of bus devices (software_update_reprogram.cpp).
+  void SetUpReprogramming();
+  void DrawReprogramming();
+  void CheckReprogrammingFinished() { CheckFinished(); }
+  void ClearTargets() { targets_.Clear(); }
+  void HandleReprogramReply(uint8_t source, uint16_t length, const uint8_t* data);
+  // A target for the device at `address` (the address map's key), made
+  // when `create` is set and none has its id; null for an address the map
+  // does not know.
+  RefPtr<UpdateTarget> FindOrAddTarget(uint8_t address, uint8_t create);
+  RefPtr<UpdateTarget> AddTarget(uint8_t address, uint32_t device_id);
+  void QueueBlocks(uint8_t address, int32_t window_bytes);
+  // Sends the reprogramming command (flags 1: a new transfer, 0: again).
+  void SendCommand(uint8_t flags);
+  void StartTransfer();
+  void ShowBox(const String& title, const String& text, uint32_t icon, uint32_t auto_close_ms);
+  void ShowErrorBox(const String& text);
+  void SetStatus(UpdateTarget& target, int32_t state, const LocalizedText& status);
+  bool FastFinish() const;
+  static void ConfirmUpdate(SoftwareUpdatePage& page, uint16_t result);
+  static void ConfirmTryAnyway(SoftwareUpdatePage& page, uint16_t result);
 
   RefPtr<Widget> slots_[kWidgets];
   NavigationRow rows_[kWidgets] = {};
@@ -153,6 +189,18 @@ class SoftwareUpdatePage : public Window {
   // when the transfer fails.
   uint8_t chart_held_ = 0;
   uint8_t chart_running_ = 0;
+  // Reprogramming mode.
+  uint16_t product_id_ = 0;
+  uint16_t product_code_ = 0;
+  uint8_t header_[3] = {};
+  uint16_t header_word_ = 0;
+  uint8_t command_sent_ = 0;
+  UpdateTargetArray targets_;
+  String product_name_;
+  uint32_t last_activity_ms_ = 0;
+  uint32_t next_block_ = 0;
+  uint8_t single_progress_ = 0;
+  int32_t result_state_ = 0;
 
   static inline uint8_t checksum_box_shown_ = 0;
 };
