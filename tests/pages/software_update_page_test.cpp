@@ -809,4 +809,31 @@ TEST_F(SoftwareUpdateReprogramTest, TheEndings) {
   }
 }
 
+TEST_F(SoftwareUpdateReprogramTest, CommandAgainAndAnUnknownCode) {
+  Join(kDeviceA, kDeviceAId);
+  SoftwareUpdatePage& page = OpenReprogramming(1000);
+  page_bench_.PushedBox();
+  page.OnDialogResult(1);
+  Reply(kDeviceA, 0, 6);
+  ASSERT_EQ(Row(0)->next_block, 32u);
+  unit_.Sent();
+  // Code 7: the command again with flags 0, "Waiting", the next window from block 0.
+  Reply(kDeviceA, 0, 7);
+  unit_.Tick();
+  const auto commands = unit_.Sent(130819);
+  ASSERT_EQ(commands.size(), 1u);
+  EXPECT_EQ(commands[0].data.back(), 0);
+  EXPECT_EQ(Row(0)->status, &kTargetWaitingText);
+  Reply(kDeviceA, 0, 6);
+  EXPECT_EQ(Row(0)->next_block, 32u) << "the window after the command again starts at block 0";
+  // Any other value: its box with the whole value; the transfer runs on.
+  page_bench_.bench.mails.Take();
+  Reply(kDeviceA, 0, 0x0342);
+  std::vector<RefPtr<Window>> pushed;
+  page_bench_.bench.mails.Take(&pushed);
+  ASSERT_EQ(pushed.size(), 1u);
+  EXPECT_EQ(Markup(static_cast<MessageBox*>(pushed[0].get())->Text()), "Unknown error #834");
+  EXPECT_EQ(page.dismissed, 0);
+}
+
 }  // namespace
