@@ -64,6 +64,13 @@ shoot_screen() {
   import -silent -window root -crop "480x480+$1+$2" +repage "$work/screen.png"
 }
 
+# Takes the rectangle $1 (WxH+X+Y) of the unit's screen into the PNG $2, in
+# one grab (no whole screen in between: quicker on a loaded machine).
+shoot_crop() {
+  local size="${1%%+*}" at="${1#*+}"
+  import -silent -window root -crop "$size+$((screen_x + ${at%%+*}))+$((screen_y + ${at#*+}))" +repage "$2"
+}
+
 # The number of pixels in which $work/screen.png differs from the PNG $1.
 screen_differs_from() {
   compare -metric AE "$work/screen.png" "$1" null: 2>&1
@@ -239,4 +246,66 @@ launch_in_window() {
 start_in_window() {
   start_xvfb
   launch_in_window "$@"
+}
+
+# As press_key, but the key is sent again only when it never arrived (no
+# press logged within 15 s): a key sent twice would move a selection twice.
+# Then waits up to 30 s for its release; fails the test when it never comes.
+press_once() {
+  local downs ups _
+  downs=$(count_lines "key down $2")
+  ups=$(count_lines "key up $2")
+  for _ in 1 2 3; do
+    timeout 5 xdotool windowfocus --sync "$window" 2> /dev/null
+    xdotool key "$1"
+    wait_for_more "key down $2" "$downs" 150 && break
+  done
+  wait_for_more "key up $2" "$ups" 300 && return 0
+  echo "FAIL: the key $1 did not reach the firmware"
+  cat "$work/out.log"
+  exit 1
+}
+
+# Presses the PC key $1 (the firmware's key $2) until the rectangle $4
+# (WxH+X+Y) of the unit's screen matches the golden PNG $5 (a name beside the
+# scripts): $3 presses when all goes well, then at most 20 more one by one: a
+# menu or list row reached by arrows, whatever a loaded machine makes of a
+# key (a release that comes late repeats it; the menus wrap). The $3 presses
+# go at once and the rectangle has 3 s to match; each further key is waited
+# for to change the rectangle (up to 10 s) and looked at half a second later.
+# With no golden yet, the rectangle after the $3 presses is written as
+# NAME_actual.png and 1 returned; so too when it never matches (and `fail`
+# set).
+press_until_crop() {
+  local golden="$here/$5" count=0 _
+  for _ in $(seq "$3"); do press_once "$1" "$2"; sleep 0.2; done
+  if [ ! -f "$golden" ]; then
+    sleep 1
+    shoot_crop "$4" "${golden%.png}_actual.png"
+    echo "FAIL: no $5; the rectangle $4 is in ${golden%.png}_actual.png"
+    fail=1
+    return 1
+  fi
+  for _ in $(seq 10); do
+    shoot_crop "$4" "$work/seek_now.png"
+    [ "$(compare -metric AE "$work/seek_now.png" "$golden" null: 2>&1)" = "0" ] && return 0
+    sleep 0.3
+  done
+  while [ $count -lt 20 ]; do
+    shoot_crop "$4" "$work/seek_before.png"
+    press_once "$1" "$2"
+    count=$((count + 1))
+    for _ in $(seq 50); do
+      shoot_crop "$4" "$work/seek_now.png"
+      [ "$(compare -metric AE "$work/seek_now.png" "$work/seek_before.png" null: 2>&1)" != "0" ] && break
+      sleep 0.2
+    done
+    sleep 0.5
+    shoot_crop "$4" "$work/seek_now.png"
+    [ "$(compare -metric AE "$work/seek_now.png" "$golden" null: 2>&1)" = "0" ] && return 0
+  done
+  cp "$work/seek_now.png" "${golden%.png}_actual.png"
+  echo "FAIL: $1 never brought $4 to $5; the last is in ${golden%.png}_actual.png"
+  fail=1
+  return 1
 }

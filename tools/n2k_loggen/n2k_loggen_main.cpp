@@ -8,7 +8,7 @@
 // A scenario line describes one device (blank lines and '#' comments are
 // skipped):
 //   <role> <address> <NAME, 16 hex digits> <period ms> <messages> <instance> <ramp>
-//       [claim=<ms>[,<ms>...]] [from=<ms>] [info=<ms>] [own] [alarms=<states>,<full>,<empty>]
+//       [claim=<ms>[,<ms>...]] [from=<ms>] [info=<ms>] [own] [steady] [alarms=<states>,<full>,<empty>]
 // Times count from the log's start (plus the address in ms, so that devices
 // do not send at the same instant): `claim` when the device claims its
 // address (default 0), `from` its first data message (default 100 ms after
@@ -31,6 +31,9 @@
 // bytes, 500 ms after its product information (or its first data message):
 // e.g. the GPS receiver's mode report `report=65293:2AFFCFFFFFFF` (mode 0)
 // or a sender's bus configuration `report=130834:FFFFFFFFFFFFFF03` (code 3).
+// `steady` leaves out the largest and not-available messages described
+// below: every message carries the ramped values (with ramp 0 always the
+// same ones), for a screen that must stay still.
 //
 // An image sender is a line of its own:
 //   updater <address> <NAME, 16 hex digits> <image file> <start ms>
@@ -55,7 +58,8 @@
 // Field values: message k of a device carries, for each field, its base value
 // plus k x ramp x the field's step, except that every sixth message (k mod 6
 // = 4) carries the largest valid value of every field and the one after it
-// (k mod 6 = 5) every field not available. Signed fields start negative.
+// (k mod 6 = 5) every field not available (not so for a `steady` device).
+// Signed fields start negative.
 
 #include <algorithm>
 #include <cinttypes>
@@ -162,6 +166,7 @@ struct Device {
   int64_t from_ms = -1;  // -1: 100 ms after the first claim
   int64_t info_ms = -1;  // -1: no product information
   bool own = false;
+  bool steady = false;
   std::vector<uint32_t> replies_ms;
   int alarm_states = -1;  // -1: no alarm reports
   uint8_t full_level = 0;
@@ -253,8 +258,8 @@ std::vector<uint8_t> Payload(const PgnLayout& layout, const Device& d, int k) {
       case T::OtherWord: Put(out, 1851 | 4u << 13, 2); break;
       default: {
         uint64_t raw = static_cast<uint64_t>(f.base + k * d.ramp * f.step);
-        if (k % 6 == 4) raw = Largest(f.type);
-        if (k % 6 == 5) raw = NotAvailable(f.type);
+        if (!d.steady && k % 6 == 4) raw = Largest(f.type);
+        if (!d.steady && k % 6 == 5) raw = NotAvailable(f.type);
         Put(out, raw, Width(f.type));
       }
     }
@@ -316,6 +321,10 @@ bool ParseDevice(const std::string& text, Device& d) {
   for (std::string option; in >> option;) {
     if (option == "own") {
       d.own = true;
+      continue;
+    }
+    if (option == "steady") {
+      d.steady = true;
       continue;
     }
     if (option.rfind("alarms=", 0) == 0) {
