@@ -18,8 +18,6 @@
 namespace {
 
 constexpr uint32_t kScreenSize = 480 | (480u << 16);
-constexpr uint16_t kFactoryChartSpeed = 8;
-constexpr float kFactoryLowerLimit = 60.0f;
 constexpr int kClearedDebugBytes = 6;
 constexpr int kClearedFeatureBytes = 4;
 constexpr AudioSettings kFactorySounds{1, 1, 0, kMaxVolume};
@@ -70,15 +68,7 @@ void WriteFactoryDefaults() {
   sonar.GetActivePreset(&active);
   const uint16_t preset = static_cast<uint16_t>(active);
 
-  SonarChartSettings chart;
-  sonar.GetChartSettings(preset, &chart);
-  chart.running = 0;
-  chart.speed = kFactoryChartSpeed;
-  chart.upper = 0.0f;
-  chart.lower = kFactoryLowerLimit;
-  chart.autoRange = 0;
-  chart.pingSpeed = 0.0f;
-  sonar.SetChartSettings(preset, chart);
+  WriteTestChart(preset, 0);
 
   SonarDebugSettings debug;
   sonar.GetDebugSettings(&debug);

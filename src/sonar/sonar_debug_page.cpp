@@ -5,6 +5,7 @@
 
 #include "services/data_storage.h"
 #include "sonar/sonar.h"
+#include "sonar/sonar_menu_page.h"
 #include "text/sonar_service_texts.h"
 #include "widgets/check_box.h"
 #include "widgets/number_edit.h"
@@ -67,6 +68,7 @@ void SonarDebugPage::CreateWidgets() {
   navigation = rows_;
   widget_count = kWidgets;
   BuildWidgets(kTable);
+  FitMarkedCaptions(*this, kTable, kWidgets);
 }
 
 bool SonarDebugPage::Checked(int8_t id) const {

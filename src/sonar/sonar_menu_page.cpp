@@ -2,12 +2,15 @@
 
 #include <iterator>
 
+#include "graphics/font.h"
 #include "graphics/geometry.h"
+#include "graphics/text_api.h"
 #include "services/data_storage.h"
 #include "sonar/sonar.h"
 #include "text/sonar_menu_texts.h"
 #include "text/sonar_pane_texts.h"
 #include "ui/message_box.h"
+#include "widgets/widget_kind.h"
 
 namespace {
 
@@ -36,6 +39,15 @@ constexpr SonarPageGeometry kPages[] = {
 constexpr int16_t kRaise = 15;
 // The question box's icon.
 constexpr uint32_t kQuestionStyle = 72;
+// Where check boxes and radio buttons start their caption: right of the
+// 15-pixel mark.
+constexpr int32_t kMarkedCaptionLeft = 18;
+
+int32_t TextWidth(int32_t font, const String& text) {
+  TextSize size;
+  MeasureText(&font, text, &size);
+  return size.width;
+}
 
 const SonarPageGeometry& GeometryOf(uint32_t id) {
   static constexpr SonarPageGeometry kFallback{0, 480, 480, kCentred};
@@ -50,6 +62,22 @@ const SonarPageGeometry* FindSonarPageGeometry(uint32_t id) {
     if (row.id == id) return &row;
   }
   return nullptr;
+}
+
+void FitMarkedCaptions(Window& page, const WidgetDescriptor* table, int16_t count) {
+  for (int16_t i = 0; i < count; ++i) {
+    const WidgetDescriptor& row = table[i];
+    if ((row.kind != kKindCheckBox && row.kind != kKindRadioButton) || !row.text) continue;
+    Widget* widget = page.WidgetAt(row.widget_id);
+    if (!widget) continue;
+    const String text = row.text->Text(static_cast<int>(page.language));
+    const int32_t room = widget->width - 1 - kMarkedCaptionLeft;
+    int32_t font = row.font;
+    if (TextWidth(font, text) <= room) continue;
+    while (TextWidth(font, text) > room && SmallerFont(font) >= 0) font = SmallerFont(font);
+    widget->SetFont(font);
+    widget->SetCaption(text);
+  }
 }
 
 SonarMenuPage::SonarMenuPage(const PageArguments& a, const WidgetDescriptor* table, int16_t count)
@@ -80,6 +108,7 @@ void SonarMenuPage::CreateWidgets() {
   navigation = rows_;
   widget_count = count_;
   BuildWidgets(table_);
+  FitMarkedCaptions(*this, table_, count_);
 }
 
 void SonarMenuPage::Draw() {

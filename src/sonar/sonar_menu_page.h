@@ -39,6 +39,13 @@ const SonarPageGeometry* FindSonarPageGeometry(uint32_t id);
 constexpr uint8_t kFrequency50 = 1;
 constexpr uint8_t kFrequency200 = 0;
 
+// Fits the captions of the page's check boxes and radio buttons into the
+// width right of their mark, in a smaller font of the family where the
+// descriptor's font is too wide: the widgets fit a caption to their whole
+// width and draw it right of the mark, so the end of a caption that fits
+// only the whole width was cut off. Other captions are left as built.
+void FitMarkedCaptions(Window& page, const WidgetDescriptor* table, int16_t count);
+
 class SonarMenuPage : public Window {
  public:
   static constexpr int kMaxWidgets = 20;

@@ -260,15 +260,7 @@ void SonarTestPage::ForceTestSettings() {
   sonar.GetActivePreset(&active);
   const uint16_t preset = static_cast<uint16_t>(active);
 
-  SonarChartSettings chart;
-  sonar.GetChartSettings(preset, &chart);
-  chart.running = 1;
-  chart.speed = kTestChartSpeed;
-  chart.upper = 0.0f;
-  chart.lower = kTestLowerLimit;
-  chart.autoRange = 0;
-  chart.pingSpeed = 0.0f;
-  sonar.SetChartSettings(preset, chart);
+  WriteTestChart(preset, 1);
 
   SonarNoiseSettings noise;
   sonar.GetNoiseSettings200(preset, &noise);
@@ -534,6 +526,19 @@ void SonarTestPage::Draw() {
   }
   DrawWidgets();
   DrawTitleBar();
+}
+
+void WriteTestChart(uint16_t preset, uint8_t running) {
+  Sonar& sonar = Sonar::Instance();
+  SonarChartSettings chart;
+  sonar.GetChartSettings(preset, &chart);
+  chart.running = running;
+  chart.speed = kTestChartSpeed;
+  chart.upper = 0.0f;
+  chart.lower = kTestLowerLimit;
+  chart.autoRange = 0;
+  chart.pingSpeed = 0.0f;
+  sonar.SetChartSettings(preset, chart);
 }
 
 RefPtr<Window> MakeSonarTestPage(const PageArguments& a) { return MakeRef<SonarTestPage>(a); }

@@ -55,6 +55,11 @@ const LocalizedText* SonarTestFailure(const SonarTestValues& values, int16_t scr
 String SonarTestErrorText(const LocalizedText& failure, const SonarTestValues& values, const SonarTestSensors& sensors,
                           int language);
 
+// The chart record of the tests, written for a preset: the given running
+// state, speed 8, from the surface to 60 ft, no automatic range, ping speed
+// 0 (the factory defaults stop the chart; the Sonar Test screens run it).
+void WriteTestChart(uint16_t preset, uint8_t running);
+
 class SonarTestPage : public Window {
  public:
   enum WidgetId : int8_t {

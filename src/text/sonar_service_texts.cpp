@@ -27,8 +27,8 @@ const LocalizedText kSonarDebugTitle = {{
 
 const LocalizedText kDigitalDepthCaption = {{
     "Digital Depth",
-    // Profondeur numérique
-    "Profondeur num\xE9rique",
+    // Prof. numérique (the whole words do not fit the page's box)
+    "Prof. num\xE9rique",
     "Digitale Tiefe",
     "Profundidad digital",
     // Profondità digitale
@@ -51,8 +51,8 @@ const LocalizedText kFishIdCaption = {{
     "ID pesci",
     "Fiske-ID",
     "Fisk-ID",
-    // Опознание рыбы
-    "|1|\xCE\xEF\xEE\xE7\xED\xE0\xED\xE8\xE5 \xF0\xFB\xE1\xFB",
+    // Опозн. рыбы (the whole words do not fit the page's box)
+    "|1|\xCE\xEF\xEE\xE7\xED. \xF0\xFB\xE1\xFB",
     "ID ryb",
     "Vis-ID",
     "Kalatunnistus",
@@ -78,8 +78,8 @@ const LocalizedText kShowParametersCaption = {{
 
 const LocalizedText kDisableDigitalCaption = {{
     "Disable Digital",
-    // Désactiver numérique
-    "D\xE9sactiver num\xE9rique",
+    // Désact. numérique (the whole words do not fit the page's box)
+    "D\xE9sact. num\xE9rique",
     "Digital aus",
     "Desactivar digital",
     "Disattiva digitale",

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "foundation/unit_settings.h"
 #include "foundation/text_helpers.h"
 #include "graphics/sheet_fixture.h"
 #include "services/event_generator.h"
@@ -36,16 +35,6 @@ using Marked = std::vector<std::pair<uint32_t, uint32_t>>;
 
 class QuickAdjustTest : public SonarMenuFixture {
  protected:
-  void Press(uint32_t press_event) {
-    page_->HandleEvent(press_event, 0, 0);
-    page_->HandleEvent(press_event + 1, 0, 0);
-  }
-  SonarChartSettings Chart() {
-    SonarChartSettings chart;
-    sonar().GetChartSettings(kPreset, &chart);
-    return chart;
-  }
-  void SetChart(const SonarChartSettings& chart) { sonar().SetChartSettings(kPreset, chart); }
   void SetShownFrequency(uint8_t byte1) {
     SonarFeatures features;
     sonar().GetFeatures(kPreset, &features);
@@ -60,12 +49,6 @@ class QuickAdjustTest : public SonarMenuFixture {
       sonar().GetGrayline200(kPreset, &grayline);
     }
     return grayline;
-  }
-  void UseDepthUnit(int32_t unit) {
-    UnitSettings units;
-    LoadUnitSettings(&units);
-    units.depth = unit;
-    SaveUnitSettings(&units);
   }
   void SetUp() override {
     sonar().SetActivePreset(kPreset);
@@ -97,19 +80,19 @@ TEST_F(QuickAdjustTest, EveryPageStandsWhereTheGeometryTablePutsIt) {
 }
 
 TEST_F(QuickAdjustTest, ChartSpeedWritesEveryPressAndShowsItsShareOfEight) {
-  SonarChartSettings chart = Chart();
+  SonarChartSettings chart = StoredChart(kPreset);
   chart.speed = 3;
-  SetChart(chart);
+  StoreChart(chart, kPreset);
   auto* page = OpenAs<ChartSpeedPage>(&MakeChartSpeedPage, 1006);
   EXPECT_EQ(page->Slider()->GetValue(), 3);
   EXPECT_EQ(Markup(page->ValueText()), "37%");
   EXPECT_TRUE(page->Slider()->editing) << "the arrows move the slider at once";
   Press(kEventUpPress);
-  EXPECT_EQ(Chart().speed, 4);
+  EXPECT_EQ(StoredChart(kPreset).speed, 4);
   EXPECT_EQ(Markup(page->ValueText()), "50%");
   Press(kEventDownPress);
   Press(kEventDownPress);
-  EXPECT_EQ(Chart().speed, 2);
+  EXPECT_EQ(StoredChart(kPreset).speed, 2);
   EXPECT_EQ(Markup(page->ValueText()), "25%");
   EXPECT_EQ(state().Chart().speed, 2) << "applied to the sonar";
 }
@@ -121,12 +104,12 @@ TEST_F(QuickAdjustTest, PingSpeedStepsByAQuarterAndAsksForARedraw) {
   TakeAsked();
   Press(kEventDownPress);
   EXPECT_EQ(page->Slider()->GetValue(), 25);
-  EXPECT_FLOAT_EQ(Chart().pingSpeed, -0.5f);
+  EXPECT_FLOAT_EQ(StoredChart(kPreset).pingSpeed, -0.5f);
   EXPECT_EQ(Markup(page->ValueText()), "25%");
   EXPECT_GE(TakeAsked().redraws, 1);
-  SonarChartSettings chart = Chart();
+  SonarChartSettings chart = StoredChart(kPreset);
   chart.pingSpeed = 1.0f;
-  SetChart(chart);
+  StoreChart(chart, kPreset);
   page = OpenAs<PingSpeedPage>(&MakePingSpeedPage, 1018);
   EXPECT_EQ(page->Slider()->GetValue(), 100);
   EXPECT_EQ(Markup(page->ValueText()), "100%");
@@ -285,10 +268,10 @@ class DepthRangeTest : public QuickAdjustTest {
  protected:
   DepthRangePage* OpenRange() { return OpenAs<DepthRangePage>(&MakeDepthRangePage, 1005); }
   void SetRangeFeet(float feet) {
-    SonarChartSettings chart = Chart();
+    SonarChartSettings chart = StoredChart(kPreset);
     chart.upper = 0.0f;
     chart.lower = static_cast<float>(ExpandChartRange(0.0f, feet));
-    SetChart(chart);
+    StoreChart(chart, kPreset);
   }
   static std::vector<int> Ranges(const DepthRangePage& page) {
     std::vector<int> ranges;
@@ -350,19 +333,19 @@ TEST_F(DepthRangeTest, ChoosingARowWritesItFromTheSurfaceAndRaisesEventEight) {
   TakeEvents();
   Choose(page, 40);
   Choose(page, 100);
-  EXPECT_FLOAT_EQ(Chart().upper, 0.0f);
-  EXPECT_FLOAT_EQ(Chart().lower, 107.38255f);
+  EXPECT_FLOAT_EQ(StoredChart(kPreset).upper, 0.0f);
+  EXPECT_FLOAT_EQ(StoredChart(kPreset).lower, 107.38255f);
   EXPECT_EQ(TakeEvents(), (std::vector<uint32_t>{8, 8}));
 
   UseDepthUnit(2);
   page = OpenRange();
   Choose(page, 30);
-  EXPECT_FLOAT_EQ(Chart().lower, static_cast<float>(30 * 1.0738255 / 0.3048));
+  EXPECT_FLOAT_EQ(StoredChart(kPreset).lower, static_cast<float>(30 * 1.0738255 / 0.3048));
 
   // Out of edit mode (ENT ended it) the list writes nothing.
   page->edit_mode = 0;
   Choose(page, 60);
-  EXPECT_FLOAT_EQ(Chart().lower, static_cast<float>(30 * 1.0738255 / 0.3048));
+  EXPECT_FLOAT_EQ(StoredChart(kPreset).lower, static_cast<float>(30 * 1.0738255 / 0.3048));
 }
 
 TEST_F(DepthRangeTest, WithAutoRangeOnlyRangesThatKeepTheBottomInTheirBandApply) {
@@ -372,18 +355,18 @@ TEST_F(DepthRangeTest, WithAutoRangeOnlyRangesThatKeepTheBottomInTheirBandApply)
     MutexGuard guard(EventGenerator::Instance().TheMutex());
     live.DepthSources().StoreDeviceValue(kSonarSourceDevice, DataValue(LiveData::kDepthItem, 1, 50.0));
   }
-  ASSERT_EQ(Chart().autoRange, 1);
+  ASSERT_EQ(StoredChart(kPreset).autoRange, 1);
   DepthRangePage* page = OpenRange();
   for (int range : {60, 100}) EXPECT_TRUE(page->RowAt(RowOf(*page, range)).applicable) << range;
   for (int range : {40, 150}) EXPECT_FALSE(page->RowAt(RowOf(*page, range)).applicable) << range;
-  const SonarChartSettings before = Chart();
+  const SonarChartSettings before = StoredChart(kPreset);
   TakeEvents();
   Choose(page, 40);
   Choose(page, 150);
-  EXPECT_EQ(Chart(), before);
+  EXPECT_EQ(StoredChart(kPreset), before);
   EXPECT_TRUE(TakeEvents().empty());
   Choose(page, 60);
-  EXPECT_FLOAT_EQ(Chart().lower, static_cast<float>(ExpandChartRange(0.0f, 60.0f)));
+  EXPECT_FLOAT_EQ(StoredChart(kPreset).lower, static_cast<float>(ExpandChartRange(0.0f, 60.0f)));
 }
 
 // ---- golden frames ----

@@ -14,7 +14,6 @@
 
 #include "build_settings.h"
 #include "foundation/text_helpers.h"
-#include "foundation/unit_settings.h"
 #include "graphics/sheet_fixture.h"
 #include "services/live_data_settings.h"
 #include "sonar/adjust_zone_alarm_page.h"
@@ -50,14 +49,6 @@ class SonarAlarmsTest : public SonarMenuFixture {
  protected:
   A* OpenAlarms(uint32_t language = 0) { return OpenAs<A>(&MakeSonarAlarmsPage, 1010, language); }
   Z* OpenZone() { return OpenAs<Z>(&MakeAdjustZoneAlarmPage, 1012); }
-  NumberEdit* Entry(int id) { return static_cast<NumberEdit*>(page_->WidgetAt(id)); }
-  CheckBox* Box(int id) { return static_cast<CheckBox*>(page_->WidgetAt(id)); }
-  void UseDepthUnit(int32_t unit) {
-    UnitSettings units;
-    LoadUnitSettings(&units);
-    units.depth = unit;
-    SaveUnitSettings(&units);
-  }
   void SetZone(float upper, float lower) {
     SonarAlarmSettings alarms;
     LoadSonarAlarmSettings(alarms);
@@ -74,10 +65,6 @@ class SonarAlarmsTest : public SonarMenuFixture {
     ChartDisplayOptions options;
     SonarChartRecords::LoadDisplayOptions(kNoMailbox, 0, &options);
     return options.flags;
-  }
-  void Key(uint32_t press_event) {
-    page_->HandleEvent(press_event, 0, 0);
-    page_->HandleEvent(press_event + 1, 0, 0);
   }
 };
 
@@ -130,19 +117,19 @@ TEST_F(SonarAlarmsTest, TheZoomAndWaypointKeysBeepAndFeedTheHiddenSequence) {
   const auto& keys = build_settings::kSonarAlarmsHiddenKeys;
   A* page = OpenAlarms();
   TakeAsked();
-  for (uint32_t event : events) Key(event);
+  for (uint32_t event : events) Press(event);
   Asked asked = TakeAsked();
   EXPECT_EQ(asked.beeps, 3);
   EXPECT_TRUE(asked.popups.empty());
 
   page = OpenAlarms();
   // Two keys of the sequence, a wrong one, then the whole sequence.
-  Key(event_of(keys[0]));
-  Key(event_of(keys[1]));
+  Press(event_of(keys[0]));
+  Press(event_of(keys[1]));
   EXPECT_EQ(page->SequenceState(), 2);
-  Key(event_of(keys[1]));
+  Press(event_of(keys[1]));
   EXPECT_EQ(page->SequenceState(), 0);
-  for (uint32_t code : keys) Key(event_of(code));
+  for (uint32_t code : keys) Press(event_of(code));
   asked = TakeAsked();
   EXPECT_EQ(asked.beeps, 6);
   EXPECT_EQ(asked.popups, (Popups{"close 1/1010", "open 1/1014"}));
@@ -268,7 +255,7 @@ TEST_F(SonarAlarmsTest, GoldenFrames) {
   } const cases[] = {
       {0, 0, "page_sonar_alarms", 0x59fd992fbaa72784ull},
       {2, 0, "page_sonar_alarms_metres", 0x5e31c6422b3b4866ull},
-      {0, kRussian, "page_sonar_alarms_russian", 0x47a39f62ee6425e8ull},
+      {0, kRussian, "page_sonar_alarms_russian", 0x4c39801b8b368c8cull},
   };
   for (const Case& c : cases) {
     UseDepthUnit(c.unit);
@@ -283,7 +270,7 @@ TEST_F(SonarAlarmsTest, GoldenFrames) {
     ClearFrame();
     zone->HandleEvent(kEventDrawActive, 0, 0);
     graphics_test::ExpectFrame(Frame(), language ? "popup_adjust_zone_russian" : "popup_adjust_zone",
-                               language ? 0x1b360b9627af029full : 0x11dcbe3e56b53c4cull);
+                               language ? 0xd5731c3a80dd60faull : 0x11dcbe3e56b53c4cull);
     zone->Close();
   }
 }

@@ -12,11 +12,17 @@
 
 #include "foundation/text_helpers.h"
 #include "graphics/sheet_fixture.h"
+#include "sonar/adjust_zone_alarm_page.h"
 #include "sonar/chart_data_shown_page.h"
 #include "sonar/colour_palettes.h"
+#include "sonar/sonar_alarms_page.h"
+#include "sonar/sonar_debug_page.h"
 #include "sonar/sonar_menu_fixture.h"
+#include "sonar/sonar_simulator_page.h"
+#include "sonar/transducer_type_page.h"
 #include "widgets/check_box.h"
 #include "widgets/drop_down.h"
+#include "widgets/marked_control.h"
 #include "widgets/radio_button.h"
 
 namespace sonar_test {
@@ -29,9 +35,6 @@ constexpr uint32_t kRussian = 7;
 class SonarFeaturesTest : public SonarMenuFixture {
  protected:
   P* OpenFeatures(uint32_t language = 0) { return OpenAs<P>(&MakeSonarFeaturesPage, 1001, language); }
-  CheckBox* Box(int id) { return static_cast<CheckBox*>(page_->WidgetAt(id)); }
-  DropDown* List(int id) { return static_cast<DropDown*>(page_->WidgetAt(id)); }
-  RadioButton* Radio(int id) { return static_cast<RadioButton*>(page_->WidgetAt(id)); }
   // The user ticks or unticks a box and the page is told.
   void Toggle(int id, bool on) {
     Box(id)->is_checked = on ? 1 : 0;
@@ -58,16 +61,11 @@ class SonarFeaturesTest : public SonarMenuFixture {
   }
   void SetFeatures(SonarFeatures features) { sonar().SetFeatures(0, features); }
   void SetAutoRange(uint8_t on) {
-    SonarChartSettings chart;
-    sonar().GetChartSettings(0, &chart);
+    SonarChartSettings chart = StoredChart();
     chart.autoRange = on;
-    sonar().SetChartSettings(0, chart);
+    StoreChart(chart);
   }
-  uint8_t AutoRange() {
-    SonarChartSettings chart;
-    sonar().GetChartSettings(0, &chart);
-    return chart.autoRange;
-  }
+  uint8_t AutoRange() { return StoredChart().autoRange; }
   std::string Ticks() {
     std::string ticks;
     for (int id : {P::kManualMode, P::kAutoDepthRange, P::kFishSymbols, P::kFishDepths}) {
@@ -308,6 +306,39 @@ TEST_F(ChartDataShownTest, TheDigitalDataLayoutLeavesOnlyTheBarsToChange) {
   EXPECT_EQ(Box(C::kWaterDistance)->is_checked, 1);
 }
 
+// A check box or radio button draws its caption right of its mark, clipped
+// to its own width: every caption of the pages with such controls ends
+// inside it, in each language, a smaller font where the page's is too wide.
+TEST_F(SonarFeaturesTest, EveryMarkedCaptionEndsInsideItsControl) {
+  SonarFrequencyMode mode;
+  mode.mode = TransducerTypePage::kUserChosenMode;
+  sonar().SetFrequencyMode(mode);
+  struct Case {
+    PageMaker make;
+    uint32_t id;
+  } const cases[] = {
+      {&MakeSonarFeaturesPage, 1001}, {&MakeChartDataShownPage, 1002}, {&MakeSonarAlarmsPage, 1010},
+      {&MakeAdjustZoneAlarmPage, 1012}, {&MakeSonarDebugPage, 1014},   {&MakeTransducerTypePage, 1016},
+      {&MakeSonarSimulatorPage, 1017},
+  };
+  for (const Case& c : cases) {
+    for (uint32_t language = 0; language < 11; ++language) {
+      page_ = Open(c.make, c.id, language);
+      int marked = 0;
+      for (int id = 0; id < page_->widget_count; ++id) {
+        const auto* control = dynamic_cast<const MarkedControl*>(page_->WidgetAt(id));
+        if (!control || control->caption.IsEmpty()) continue;
+        ++marked;
+        EXPECT_LE(control->x1 + 18 + control->text_width, control->x2) << c.id << " language " << language
+                                                                      << " control " << id;
+      }
+      EXPECT_GT(marked, 0) << c.id;
+      page_->Close();
+    }
+  }
+  page_ = nullptr;
+}
+
 TEST_F(ChartDataShownTest, GoldenFrames) {
   struct Case {
     PageMaker make;
@@ -315,10 +346,10 @@ TEST_F(ChartDataShownTest, GoldenFrames) {
     const char* name;
     uint64_t english, russian;
   } const cases[] = {
-      {&MakeSonarFeaturesPage, 1001, "page_sonar_features", 0x457f1d845643fbfaull,
-       0xe755421a281dac13ull},
+      {&MakeSonarFeaturesPage, 1001, "page_sonar_features", 0x6d3eb2ad273f5ea0ull,
+       0x8bdd8cd51f8a8ad6ull},
       {&MakeChartDataShownPage, 1002, "page_chart_data_shown", 0x4c32f5ee07c098d3ull,
-       0xf0c27c6917edd646ull},
+       0x900f9f3acd67f6c4ull},
   };
   for (const Case& c : cases) {
     for (uint32_t language : {0u, kRussian}) {

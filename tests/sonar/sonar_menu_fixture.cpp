@@ -1,5 +1,6 @@
 #include "sonar/sonar_menu_fixture.h"
 
+#include "foundation/unit_settings.h"
 #include "graphics/builtin_images.h"
 #include "graphics/display_api.h"
 #include "services/component_registry.h"
@@ -10,6 +11,10 @@
 #include "ui/group_manager_mails.h"
 #include "ui/message_box.h"
 #include "ui/sonar_layout.h"
+#include "widgets/check_box.h"
+#include "widgets/drop_down.h"
+#include "widgets/number_edit.h"
+#include "widgets/radio_button.h"
 #include "widgets/standard_colours.h"
 
 namespace sonar_test {
@@ -78,6 +83,33 @@ RefPtr<Window> SonarMenuFixture::Open(PageMaker make, uint32_t id, uint32_t lang
   RefPtr<Window> page = make(a);
   page->HandleEvent(kEventOpen, 0, 0);
   return page;
+}
+
+void SonarMenuFixture::Press(uint32_t press_event) {
+  page_->HandleEvent(press_event, 0, 0);
+  page_->HandleEvent(press_event + 1, 0, 0);
+}
+
+CheckBox* SonarMenuFixture::Box(int id) const { return static_cast<CheckBox*>(page_->WidgetAt(id)); }
+DropDown* SonarMenuFixture::List(int id) const { return static_cast<DropDown*>(page_->WidgetAt(id)); }
+RadioButton* SonarMenuFixture::Radio(int id) const { return static_cast<RadioButton*>(page_->WidgetAt(id)); }
+NumberEdit* SonarMenuFixture::Entry(int id) const { return static_cast<NumberEdit*>(page_->WidgetAt(id)); }
+
+void SonarMenuFixture::UseDepthUnit(int32_t unit) {
+  UnitSettings units;
+  LoadUnitSettings(&units);
+  units.depth = unit;
+  SaveUnitSettings(&units);
+}
+
+SonarChartSettings SonarMenuFixture::StoredChart(uint16_t preset) {
+  SonarChartSettings chart;
+  sonar().GetChartSettings(preset, &chart);
+  return chart;
+}
+
+void SonarMenuFixture::StoreChart(const SonarChartSettings& chart, uint16_t preset) {
+  sonar().SetChartSettings(preset, chart);
 }
 
 SonarMenuFixture::Asked SonarMenuFixture::TakeAsked() {

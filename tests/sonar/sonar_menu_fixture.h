@@ -20,7 +20,11 @@
 #include "ui/page_factory.h"
 #include "ui/window.h"
 
+class CheckBox;
+class DropDown;
 class MessageBox;
+class NumberEdit;
+class RadioButton;
 
 namespace sonar_test {
 
@@ -41,6 +45,20 @@ class SonarMenuFixture : public SonarFixture {
     page_ = Open(make, id, language);
     return static_cast<T*>(page_.get());
   }
+
+  // A key's press event and its release (the next event) on the open page.
+  void Press(uint32_t press_event);
+  // The open page's controls by id.
+  CheckBox* Box(int id) const;
+  DropDown* List(int id) const;
+  RadioButton* Radio(int id) const;
+  NumberEdit* Entry(int id) const;
+
+  // The depth unit of the stored unit settings (0 feet, 1 fathoms, 2 metres).
+  static void UseDepthUnit(int32_t unit);
+  // The sonar's chart record of a preset, and a new one for it.
+  SonarChartSettings StoredChart(uint16_t preset = 0);
+  void StoreChart(const SonarChartSettings& chart, uint16_t preset = 0);
 
   // What GroupManager was asked since the last call: beeps (13), redraws
   // (11), popups closed (5); the dialogs pushed (4) are kept in `boxes_`.

@@ -10,16 +10,14 @@
 #include <vector>
 
 #include "foundation/settings_stream.h"
-#include "graphics/builtin_images.h"
 #include "graphics/display_api.h"
 #include "graphics/sheet_fixture.h"
 #include "pages/test_sequencer.h"
 #include "services/data_storage.h"
 #include "services/event_generator.h"
 #include "services/live_data.h"
-#include "services/product_identity.h"
 #include "sonar/sonar_debug_page.h"
-#include "sonar/sonar_fixture.h"
+#include "sonar/sonar_menu_fixture.h"
 #include "sonar/sonar_test_page.h"
 #include "text/sonar_service_texts.h"
 #include "ui/group_manager.h"
@@ -28,15 +26,11 @@
 #include "ui/sonar_layout.h"
 #include "widgets/check_box.h"
 #include "widgets/number_edit.h"
-#include "widgets/standard_colours.h"
 #include "widgets/step_slider.h"
 #include "widgets/text_field.h"
 
 namespace sonar_test {
 namespace {
-
-std::vector<std::pair<uint32_t, uint32_t>> changed_items;
-void RecordChange(uint32_t item, uint32_t field) { changed_items.emplace_back(item, field); }
 
 std::string English(const LocalizedText& text) {
   const String s = text.Text(0);
@@ -51,26 +45,14 @@ std::string Plain(const String& s) {
   return out;
 }
 
-class ServicePageTest : public SonarFixture {
+class ServicePageTest : public SonarMenuFixture {
  protected:
   explicit ServicePageTest(const char* model = "SF420") {
-    product_identity_testing::UseBaseName(model);
-    RegisterBuiltinImages();
-    uint32_t size = PackSize(480, 480);
-    int32_t kind = kSurfaceOwn;
-    EXPECT_EQ(CreateSurface(&size, 1, &kind, &surface_), 0);
-    port_ = MakeRef<GraphicsPort>();
-    port_->Attach(&surface_);
-    SetStandardColours(*port_);
-    changed_items.clear();
-    DataStorage::SetChangeObserver(&RecordChange);
+    UseModel(model);
     Live().SubscribeSonar(hub_.Address());
     group_manager_.Take();
   }
-  ~ServicePageTest() override {
-    DataStorage::SetChangeObserver(nullptr);
-    Live().ReleaseSharedRefs();
-  }
+  ~ServicePageTest() override { Live().ReleaseSharedRefs(); }
 
   LiveData& Live() { return EventGenerator::Instance().Live(); }
 
@@ -135,11 +117,8 @@ class ServicePageTest : public SonarFixture {
     return texts;
   }
 
-  uint8_t Pixel(int x, int y) const { return surface_->target().PixelAt(x, y); }
+  uint8_t Pixel(int x, int y) const { return Frame().PixelAt(x, y); }
 
-  SurfaceHandle surface_;
-  RefPtr<GraphicsPort> port_;
-  Mutex mutex_;
   Recorder hub_;
   MailboxAddress owner_{3, 1};
   RefPtr<TestSequencer> sequencer_;
@@ -155,7 +134,7 @@ class SonarDebugPageTest : public ServicePageTest {
     sonar().SetDebugProfile(3);
     // The 50 kHz channel active with its own values.
     sonar().SetTestParameters(1, 1, 300, 120, 40, 60, 4, 72, 55);
-    changed_items.clear();
+    TakeMarked();
   }
 
   static bool Ticked(SonarDebugPage& page, int8_t id) {
@@ -211,7 +190,7 @@ TEST_F(SonarDebugPageTest, ClosingUnchangedRewritesTheRecordAndAppliesFullSensit
   page->HandleEvent(kEventExitPress, 0, 0);
   page->HandleEvent(kEventExitPress + 1, 0, 0);
   EXPECT_EQ(Stored(kSonarDebugItem, 0), before);
-  EXPECT_EQ(changed_items, (std::vector<std::pair<uint32_t, uint32_t>>{{kSonarDebugItem, 0}}));
+  EXPECT_EQ(TakeMarked(), (std::vector<std::pair<uint32_t, uint32_t>>{{kSonarDebugItem, 0}}));
   uint16_t range_step = 0, sensitivity = 0;
   sonar().GetTestLevels(&range_step, &sensitivity);
   EXPECT_EQ(range_step, 20);
@@ -226,9 +205,9 @@ TEST_F(SonarDebugPageTest, ClosingUnchangedRewritesTheRecordAndAppliesFullSensit
   const std::vector<uint16_t> mails = Mails();
   EXPECT_EQ(std::count(mails.begin(), mails.end(), kGroupManagerClosePopup), 1);
   // A second close applies nothing again.
-  changed_items.clear();
+  TakeMarked();
   page->Dismiss();
-  EXPECT_TRUE(changed_items.empty());
+  EXPECT_TRUE(TakeMarked().empty());
 }
 
 TEST_F(SonarDebugPageTest, ClosingAppliesTheEditsInTheStoredByteOrder) {
@@ -664,7 +643,7 @@ TEST_F(SonarTestPageTest, TheTraceAndTheAverageItFeeds) {
   page->Samples()[55 * 1920 / 476] = 100;
   page->HandleEvent(kEventDrawActive, 0, 0);
   EXPECT_EQ(page->Average().Mean(), 7) << "column 48 and samples below 6 stay out";
-  graphics_test::ExpectFrame(surface_->target(), "sonar_test_trace", 0x35cf26939a2c786eull);
+  graphics_test::ExpectFrame(Frame(), "sonar_test_trace", 0x35cf26939a2c786eull);
   const uint8_t trace = Pixel(57, 300);
   EXPECT_EQ(Pixel(57, 122), trace);
   EXPECT_NE(Pixel(57, 121), trace);
@@ -732,7 +711,7 @@ TEST_F(OneFrequencyDigitalTest, GoldenFrames) {
   }
   ASSERT_GE(state().Counters(1).pings_drawn, drawn + 300);
   page->HandleEvent(kEventDrawActive, 0, 0);
-  graphics_test::ExpectFrame(surface_->target(), "sonar_test_sensitivity", 0x1d28f27febbab5abull);
+  graphics_test::ExpectFrame(Frame(), "sonar_test_sensitivity", 0x1d28f27febbab5abull);
 
   while (page->Screen() != 10) Tap(*page, &Window::OnKeyDown);
   {
@@ -743,11 +722,11 @@ TEST_F(OneFrequencyDigitalTest, GoldenFrames) {
   }
   page->OnDeviceDatabaseNotice(LiveData::kDepthReportEvent);
   page->HandleEvent(kEventDrawActive, 0, 0);
-  graphics_test::ExpectFrame(surface_->target(), "sonar_test_digital", 0x907ed788f0f4707bull);
+  graphics_test::ExpectFrame(Frame(), "sonar_test_digital", 0x907ed788f0f4707bull);
 
   RefPtr<SonarDebugPage> debug = OpenDebug();
   debug->HandleEvent(kEventDrawActive, 0, 0);
-  graphics_test::ExpectFrame(surface_->target(), "sonar_debug", 0x2216b91146c259bbull);
+  graphics_test::ExpectFrame(Frame(), "sonar_debug", 0xa7c0402a6e133b2bull);
 }
 
 }  // namespace

@@ -46,8 +46,6 @@ Bytes FloatBytes(float value) {
 
 class SonarSetupPagesTest : public SonarMenuFixture {
  protected:
-  DropDown* List(int id) { return static_cast<DropDown*>(page_->WidgetAt(id)); }
-  NumberEdit* Entry() { return static_cast<NumberEdit*>(page_->WidgetAt(0)); }
   UnitSettings Units() {
     UnitSettings units;
     LoadUnitSettings(&units);
@@ -57,11 +55,6 @@ class SonarSetupPagesTest : public SonarMenuFixture {
     WaterCalibration calibration;
     LoadWaterCalibration(&calibration);
     return calibration;
-  }
-  void UseDepthUnit(int32_t unit) {
-    UnitSettings units = Units();
-    units.depth = unit;
-    SaveUnitSettings(&units);
   }
 };
 
@@ -104,7 +97,7 @@ TEST_F(SonarSetupPagesTest, TheKeelOffsetIsEnteredInTheDepthUnitAndStoredInFeet)
   for (const Case& c : cases) {
     OpenAs<KeelOffsetPage>(&MakeKeelOffsetPage, 1008);
     EXPECT_EQ(Markup(page_->WidgetAt(KeelOffsetPage::kUnit)->caption), "m");
-    Entry()->SetFloatValue(c.entered);
+    Entry(0)->SetFloatValue(c.entered);
     page_->OnControlAction(KeelOffsetPage::kEntry);
     EXPECT_NEAR(Calibration().keel_offset, c.stored_feet, 0.005f) << c.entered;
   }
@@ -112,13 +105,13 @@ TEST_F(SonarSetupPagesTest, TheKeelOffsetIsEnteredInTheDepthUnitAndStoredInFeet)
   page_->Dismiss();
   EXPECT_EQ(TakeMarked(), (Marked{{10, 0}}));
   OpenAs<KeelOffsetPage>(&MakeKeelOffsetPage, 1008);
-  EXPECT_NEAR(Entry()->GetFloat(), -9.9f, 0.001f);
+  EXPECT_NEAR(Entry(0)->GetFloat(), -9.9f, 0.001f);
 }
 
 TEST_F(SonarSetupPagesTest, TheSpeedCalibrationIsStoredAsEntered) {
   for (int32_t percent : {-99, 99}) {
     OpenAs<CalibrateSpeedPage>(&MakeCalibrateSpeedPage, 1009);
-    Entry()->SetValue(percent);
+    Entry(0)->SetValue(percent);
     page_->OnControlAction(CalibrateSpeedPage::kEntry);
     EXPECT_EQ(Calibration().speed_calibration, percent);
   }
@@ -182,11 +175,10 @@ TEST_F(SonarSetupPagesTest, RecordsThatNoPageCouldShowAreReadAsTheirDefaults) {
 class ChartLimitsTest : public SonarSetupPagesTest {
  protected:
   SonarChartLimitsPage* OpenLimits() { return OpenAs<SonarChartLimitsPage>(&MakeSonarChartLimitsPage, 1007); }
-  NumberEdit* Limit(int id) { return static_cast<NumberEdit*>(page_->WidgetAt(id)); }
   // Enters the limits and closes: the error box's text, or "" when none.
   std::string Close(int32_t upper, int32_t lower) {
-    Limit(SonarChartLimitsPage::kUpper)->SetValue(upper);
-    Limit(SonarChartLimitsPage::kLower)->SetValue(lower);
+    Entry(SonarChartLimitsPage::kUpper)->SetValue(upper);
+    Entry(SonarChartLimitsPage::kLower)->SetValue(lower);
     boxes_.clear();
     TakeAsked();
     page_->Dismiss();
@@ -196,11 +188,6 @@ class ChartLimitsTest : public SonarSetupPagesTest {
     std::string text = Markup(box->Text());
     std::replace(text.begin(), text.end(), '\n', ' ');
     return text;
-  }
-  SonarChartSettings Chart() {
-    SonarChartSettings chart;
-    sonar().GetChartSettings(0, &chart);
-    return chart;
   }
   int closes_ = 0;  // popups the last `Close` closed
   void GiveDepth(double feet) {
@@ -213,22 +200,22 @@ class ChartLimitsTest : public SonarSetupPagesTest {
 
 TEST_F(ChartLimitsTest, WrongLimitsKeepThePageWithAnErrorBox) {
   OpenLimits();
-  EXPECT_EQ(Limit(SonarChartLimitsPage::kUpper)->GetInt(), 0);
-  EXPECT_EQ(Limit(SonarChartLimitsPage::kLower)->GetInt(), 100);
-  const SonarChartSettings before = Chart();
+  EXPECT_EQ(Entry(SonarChartLimitsPage::kUpper)->GetInt(), 0);
+  EXPECT_EQ(Entry(SonarChartLimitsPage::kLower)->GetInt(), 100);
+  const SonarChartSettings before = StoredChart();
   EXPECT_EQ(Close(0, 3), "The lower limit must be at least 5 ft below the upper limit.");
   EXPECT_EQ(closes_, 0);
   page_->DeliverDialogResult(SonarChartLimitsPage::kChange);
   EXPECT_EQ(TakeAsked().closes, 0) << "Change keeps the page";
   page_->DeliverDialogResult(2);
   EXPECT_EQ(TakeAsked().closes, 1) << "Cancel closes it";
-  EXPECT_EQ(Chart(), before);
+  EXPECT_EQ(StoredChart(), before);
 
   OpenLimits();
   TakeMarked();
   EXPECT_EQ(Close(0, 100), "");
   EXPECT_EQ(closes_, 1);
-  EXPECT_EQ(Chart(), before) << "the same limits close unwritten";
+  EXPECT_EQ(StoredChart(), before) << "the same limits close unwritten";
   EXPECT_TRUE(TakeMarked().empty());
 }
 
@@ -240,7 +227,7 @@ TEST_F(ChartLimitsTest, InMetresTheGreatestLimitIsTheSonarsDeepestRange) {
   OpenLimits();
   EXPECT_EQ(Close(0, 2900), "The lower limit must not be greater than 2838 m.");
   EXPECT_EQ(Close(0, 2800), "");
-  EXPECT_FLOAT_EQ(Chart().lower, static_cast<float>(2800 * 1.0738255 / 0.3048));
+  EXPECT_FLOAT_EQ(StoredChart().lower, static_cast<float>(2800 * 1.0738255 / 0.3048));
 }
 
 TEST_F(ChartLimitsTest, LimitsThatLoseTheBottomSwitchTheAutomaticRangeAndFishOff) {
@@ -252,13 +239,13 @@ TEST_F(ChartLimitsTest, LimitsThatLoseTheBottomSwitchTheAutomaticRangeAndFishOff
   OpenLimits();
   TakeMarked();
   EXPECT_EQ(Close(0, 30), "");
-  EXPECT_EQ(Chart().autoRange, 1) << "20 ft lies in 40..95 % of 32.2 ft";
-  EXPECT_FLOAT_EQ(Chart().lower, static_cast<float>(30 * 1.0738255));
+  EXPECT_EQ(StoredChart().autoRange, 1) << "20 ft lies in 40..95 % of 32.2 ft";
+  EXPECT_FLOAT_EQ(StoredChart().lower, static_cast<float>(30 * 1.0738255));
   EXPECT_EQ(TakeMarked(), (Marked{{7, 0}}));
   OpenLimits();
   EXPECT_EQ(Close(10, 60), "");
-  EXPECT_EQ(Chart().autoRange, 0);
-  EXPECT_FLOAT_EQ(Chart().upper, 10.0f);
+  EXPECT_EQ(StoredChart().autoRange, 0);
+  EXPECT_FLOAT_EQ(StoredChart().upper, 10.0f);
   EXPECT_EQ(Stored(5, 0)[2], 0);
   EXPECT_EQ(Stored(5, 0)[3], 0);
   EXPECT_EQ(TakeMarked(), (Marked{{5, 0}, {7, 0}}));
@@ -289,8 +276,8 @@ TEST_F(SonarSetupPagesTest, HighPowerNeedsAYesAndARadioChoiceClearsIt) {
     sonar().GetTransducerType(&stored);
     return stored;
   };
-  auto* box = static_cast<CheckBox*>(page_->WidgetAt(TransducerTypePage::kHighPower));
-  EXPECT_TRUE(static_cast<RadioButton*>(page_->WidgetAt(TransducerTypePage::kDual))->selected) << "type 2";
+  auto* box = Box(TransducerTypePage::kHighPower);
+  EXPECT_TRUE(Radio(TransducerTypePage::kDual)->selected) << "type 2";
   box->is_checked = 1;
   page_->OnControlAction(TransducerTypePage::kHighPower);
   ASSERT_NE(LastBox(), nullptr);
@@ -303,8 +290,8 @@ TEST_F(SonarSetupPagesTest, HighPowerNeedsAYesAndARadioChoiceClearsIt) {
   page_->DeliverDialogResult(1);
   EXPECT_EQ(type().high_power, 1);
   EXPECT_EQ(box->is_checked, 1);
-  static_cast<RadioButton*>(page_->WidgetAt(TransducerTypePage::kDual))->selected = 0;
-  static_cast<RadioButton*>(page_->WidgetAt(TransducerTypePage::k50Only))->selected = 1;
+  Radio(TransducerTypePage::kDual)->selected = 0;
+  Radio(TransducerTypePage::k50Only)->selected = 1;
   page_->OnControlAction(TransducerTypePage::k50Only);
   EXPECT_EQ(type(), (SonarFrequencyMode{1, 0}));
   EXPECT_EQ(box->is_checked, 0);
@@ -327,8 +314,8 @@ TEST_F(SonarSetupPagesTest, GoldenFrames) {
        0x4b5c341728652725ull},
       {&MakeSonarChartLimitsPage, 1007, "page_sonar_chart_limits", 0x78fd4e9f38c6a729ull,
        0x2250bb48b7f65878ull},
-      {&MakeTransducerTypePage, 1016, "page_transducer_type", 0x9514ae07546ea72bull,
-       0x581ad302385d7fdeull},
+      {&MakeTransducerTypePage, 1016, "page_transducer_type", 0xec68754e5a906e18ull,
+       0xd5f59e941165156cull},
   };
   SonarFrequencyMode chosen_by_user;
   chosen_by_user.mode = TransducerTypePage::kUserChosenMode;
