@@ -309,3 +309,16 @@ press_until_crop() {
   fail=1
   return 1
 }
+
+# Ctrl+Q powers the unit off (the settings saved; sent again while it still
+# runs after 5 s); fails the test unless it ends with 0.
+power_off() {
+  for _ in 1 2 3; do
+    timeout 5 xdotool windowfocus --sync "$window" 2> /dev/null
+    xdotool key ctrl+q
+    for _ in $(seq 50); do kill -0 "$app" 2> /dev/null || break; sleep 0.1; done
+    kill -0 "$app" 2> /dev/null || break
+  done
+  wait_for_exit
+  [ "$code" -eq 0 ] || { echo "FAIL: exit code $code"; exit 1; }
+}
