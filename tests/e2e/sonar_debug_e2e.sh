@@ -29,7 +29,7 @@ trap 'kill -9 $app $xvfb 2> /dev/null; rm -rf "$work"' EXIT
 fail=0
 ln -s "$program" "$work/SF420"  # layout A: the screen at (118, 112)
 
-chart_edge=3x480+477+0
+chart_edge=2x480+478+0
 debug_page=429x417+25+31
 
 # The numbers of the key list $1 of the build settings header.

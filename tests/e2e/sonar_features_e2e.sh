@@ -29,7 +29,7 @@ ln -s "$program" "$work/SF420"  # layout A: the screen at (118, 112)
 
 # The rectangles compared: the chart's right edge (no popup over it yet), the
 # Grayline popup and the Sonar Features page.
-chart_edge=3x480+477+0
+chart_edge=2x480+478+0
 grayline=73x176+0+152
 features=480x404+0+38
 zone_row=219x25+12+230
