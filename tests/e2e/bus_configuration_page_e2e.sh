@@ -23,19 +23,9 @@ app=""
 xvfb=""
 trap 'kill -9 $app $xvfb 2> /dev/null; rm -rf "$work"' EXIT
 cd "$work"
-"$build/tools/n2k_loggen/n2k_loggen" "$here/../../tools/n2k_loggen/bus_configuration_scenario.txt" > bus.log ||
-  { echo "FAIL: n2k_loggen"; exit 1; }
-ln -s "$program" SF420  # a layout A model with NMEA 2000: the screen at (118, 112)
-printf '[CAN]\nDevice=replay:bus.log\nRecord=unit.log\n' > SF420.ini
-
-start_in_window SF420
-sleep 0.5
-
-# The three product informations have come (the last, 0x40's, 14 s into the
-# log), after the claims at 10 s and 12 s.
-for _ in $(seq 600); do grep -q " 19F01440#" unit.log 2> /dev/null && break; sleep 0.1; done
-grep -q " 19F01440#" unit.log || { echo "FAIL: no product information of 0x40 in the recorded log"; exit 1; }
-sleep 1
+# Until the three product informations have come (the last, 0x40's, 14 s
+# into the log), after the claims at 10 s and 12 s.
+start_on_replayed_bus bus_configuration_scenario.txt " 19F01440#" "product information of 0x40"
 
 # Each step is given a moment: a key that comes before the page or menu it
 # is meant for goes to the one before.

@@ -25,18 +25,8 @@ app=""
 xvfb=""
 trap 'kill -9 $app $xvfb 2> /dev/null; rm -rf "$work"' EXIT
 cd "$work"
-"$build/tools/n2k_loggen/n2k_loggen" "$here/../../tools/n2k_loggen/device_configuration_scenario.txt" > bus.log ||
-  { echo "FAIL: n2k_loggen"; exit 1; }
-ln -s "$program" SF420  # a layout A model with NMEA 2000: the screen at (118, 112)
-printf '[CAN]\nDevice=replay:bus.log\nRecord=unit.log\n' > SF420.ini
-
-start_in_window SF420
-sleep 0.5
-
-# The receiver's mode report (14.5 s into the log) has come.
-for _ in $(seq 600); do grep -q " 18FF0D2A#" unit.log 2> /dev/null && break; sleep 0.1; done
-grep -q " 18FF0D2A#" unit.log || { echo "FAIL: no mode report of 0x2A in the recorded log"; exit 1; }
-sleep 1
+# Until the receiver's mode report (14.5 s into the log) has come.
+start_on_replayed_bus device_configuration_scenario.txt " 18FF0D2A#" "mode report of 0x2A"
 
 step() { press_key "$@"; sleep 0.5; }
 messages() { "$build/tools/n2k_devices/n2k_devices" --messages unit.log; }

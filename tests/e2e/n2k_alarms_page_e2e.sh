@@ -20,19 +20,9 @@ app=""
 xvfb=""
 trap 'kill -9 $app $xvfb 2> /dev/null; rm -rf "$work"' EXIT
 cd "$work"
-"$build/tools/n2k_loggen/n2k_loggen" "$here/../../tools/n2k_loggen/fluid_alarms_scenario.txt" > fluid.log ||
-  { echo "FAIL: n2k_loggen"; exit 1; }
-ln -s "$program" SF420  # a layout A model with NMEA 2000: the screen at (118, 112)
-printf '[CAN]\nDevice=replay:fluid.log\nRecord=unit.log\n' > SF420.ini
-
-start_in_window SF420
-sleep 0.5
-
-# Both senders' alarm reports have come (the fresh-water sender's first one
-# 13.5 s into the log), after their claims at 10 s and 12 s.
-for _ in $(seq 600); do grep -q " 19FF1624#" unit.log 2> /dev/null && break; sleep 0.1; done
-grep -q " 19FF1624#" unit.log || { echo "FAIL: no alarm report of 0x24 in the recorded log"; exit 1; }
-sleep 1
+# Until both senders' alarm reports have come (the fresh-water sender's
+# first one 13.5 s into the log), after their claims at 10 s and 12 s.
+start_on_replayed_bus fluid_alarms_scenario.txt " 19FF1624#" "alarm report of 0x24"
 
 # Each step is given a moment: a key that comes before the page or menu it
 # is meant for goes to the one before.

@@ -322,3 +322,24 @@ power_off() {
   wait_for_exit
   [ "$code" -eq 0 ] || { echo "FAIL: exit code $code"; exit 1; }
 }
+
+# Starts the unit as the model SF420 (layout A with NMEA 2000; the caller's
+# `program`) in its window, as start_in_window does (on the running Xvfb when
+# `xvfb` names one), on a replayed bus:
+# tools/n2k_loggen (in the caller's `build`) writes $work/bus.log from the
+# scenario $1 (a file name in tools/n2k_loggen), which $work/SF420.ini has
+# the unit replay while it records its own traffic in $work/unit.log. Waits
+# up to 60 s until the recorded log holds a line matching $2 (a grep
+# pattern, e.g. " 19F01440#" for 0x40's product information) and a second
+# more; fails the test, naming $3, when it never comes. Called again after
+# the unit has ended, it starts the unit anew on the same replay.
+start_on_replayed_bus() {
+  "$build/tools/n2k_loggen/n2k_loggen" "$here/../../tools/n2k_loggen/$1" > "$work/bus.log" ||
+    { echo "FAIL: n2k_loggen $1"; exit 1; }
+  ln -sf "$program" "$work/SF420"
+  printf '[CAN]\nDevice=replay:bus.log\nRecord=unit.log\n' > "$work/SF420.ini"
+  if [ -n "${xvfb-}" ]; then launch_in_window SF420; else start_in_window SF420; fi
+  for _ in $(seq 600); do grep -q -- "$2" "$work/unit.log" 2> /dev/null && break; sleep 0.1; done
+  grep -q -- "$2" "$work/unit.log" 2> /dev/null || { echo "FAIL: no $3 in the recorded log"; exit 1; }
+  sleep 1
+}
