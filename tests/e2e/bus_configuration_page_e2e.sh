@@ -38,28 +38,15 @@ open_page() {
   step Return 6
   step Return 6
 }
-# The whole screen is the page; a differing one is kept beside the golden
-# one as NAME_actual.png.
+# The whole screen is the page.
 fail=0
-expect_page() {
-  local golden="$here/$1" differing=""
-  for _ in $(seq 50); do
-    shoot_screen "$screen_x" "$screen_y"
-    differing=$(compare -metric AE screen.png "$golden" null: 2>&1)
-    [ "$differing" = "0" ] && return 0
-    sleep 0.2
-  done
-  cp screen.png "${golden%.png}_actual.png"
-  echo "FAIL: $differing pixels of the page differ from $1; it is in ${golden%.png}_actual.png"
-  fail=1
-}
 
 step F1 8        # PAGES: the Flasher page, the fourth down
 for _ in 1 2 3 4; do step Down 1; done
 step Return 6
 sleep 1
 open_page
-expect_page bus_configuration_page.png
+expect_screen bus_configuration_page.png
 
 step Down 1      # the second device
 step Down 1      # the third, the last
@@ -99,7 +86,7 @@ echo "$sent" | awk '{ print $8, $9, $10, $11, $12, $13, $14, $15 }' | grep -qx "
 
 step Escape 5    # the page closes
 open_page
-expect_page bus_configuration_port.png
+expect_screen bus_configuration_port.png
 end_unit
 
 [ $fail -eq 0 ] && echo "bus configuration page e2e passed"

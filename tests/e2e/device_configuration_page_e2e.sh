@@ -6,14 +6,20 @@
 # traffic recorded. On the Flasher page (PAGES, fourth page down) MENU,
 # "NMEA 2000", "Bus Setup", ENT on the sender opens the page; its "Device
 # Information" box is device_configuration_information.png beside this
-# script. "StarBoard", "Yes", then "Fresh Water Level", "Yes" send the
-# sender's 130836 `00 23 01 FF ..` and `00 23 00 F1 ..`, each followed by
-# the "Configuring" box until the device has taken it. EXIT, ENT on the
+# script. The name changed to "Gluid Level Sender" is stored at once.
+# "StarBoard", "Yes", then "Fresh Water Level", "Yes" send the sender's
+# 130836 `00 23 01 FF ..` and `00 23 00 F1 ..`; each opens the "Configuring"
+# box (its title bar device_configuring_title.png), which closes by itself
+# once the sender is heard again. ENT on a data row opens Data Information
+# (its title bar device_data_information_title.png). EXIT, ENT on the
 # receiver: its ISO request for 65293 is in the recorded log; unticking
 # "Disable WAAS" sends 65293 `2A FF DF FF FF FF`; the key presses of the
 # build settings show the serial-number controls and "Send Serial" sends a
-# 130828 to 0x2A, as tools/n2k_devices --messages reads them. Skips (77)
-# where the X tools are missing.
+# 130828 to 0x2A, as tools/n2k_devices --messages reads them. Ctrl+Q powers
+# off: the settings file's bus list (item 107, as tools/datdump shows it)
+# holds the new name, and at the next start Bus Setup lists the sender by it
+# (device_configuration_renamed.png). Skips (77) where the X tools are
+# missing.
 set -u
 program="$1"
 build="$2"
@@ -46,11 +52,27 @@ expect_sent() {
   messages | awk -v pgn="$1" '$3 == pgn'
   fail=1
 }
-# After a confirmed change the "Configuring" status box stands above the page
-# until the device has taken it: the page's title bar is black again once it
-# has closed.
-wait_for_the_page() {
+# The sender's level messages (127505) in the recorded log so far.
+heard() { grep -c " 19F21123#" unit.log; }
+# Answers "Yes" to a change's question just after the sender was heard, so
+# that the "Configuring" box stands until its next message (2 s later); the
+# box's title bar matches the golden one, and the box closes by itself once
+# the sender is heard again: the page's title bar is black again.
+confirm_configuring() {
+  local before
+  before=$(heard)
+  for _ in $(seq 60); do [ "$(heard)" -gt "$before" ] && break; sleep 0.05; done
+  press_key Return 6
+  expect_part device_configuring_title.png 373x24+53+127
   wait_for_pixel 300 5 0 || { echo "FAIL: the Configuring box did not close"; fail=1; }
+}
+# The unit's screen: MENU, "NMEA 2000" (the eleventh row of the Flasher
+# page's menu), "Bus Setup" (its first row).
+open_bus_setup() {
+  step F2 4
+  for _ in $(seq 10); do step Down 1; done
+  step Return 6
+  step Return 6
 }
 fail=0
 
@@ -58,46 +80,35 @@ step F1 8        # PAGES: the Flasher page, the fourth down
 for _ in 1 2 3 4; do step Down 1; done
 step Return 6
 sleep 1
-step F2 4        # MENU, "NMEA 2000", "Bus Setup"
-for _ in $(seq 10); do step Down 1; done
-step Return 6
-step Return 6
+open_bus_setup
 step Return 6    # ENT on the first device, the sender
 sleep 1
+expect_part device_configuration_information.png 245x221+12+28
 
-golden="$here/device_configuration_information.png"
-differing=""
-for _ in $(seq 50); do
-  shoot_screen "$screen_x" "$screen_y"
-  convert screen.png -crop 245x221+12+28 +repage box.png
-  differing=$(compare -metric AE box.png "$golden" null: 2>&1)
-  [ "$differing" = "0" ] && break
-  sleep 0.2
-done
-if [ "$differing" != "0" ]; then
-  cp box.png "${golden%.png}_actual.png"
-  cp screen.png "$build/device_configuration_e2e_screen.png"
-  echo "FAIL: $differing pixels of the box differ; it is in ${golden%.png}_actual.png"
-  fail=1
-fi
-
+name="Gluid Level Sender"
+step Return 6    # the name, in edit mode on its first letter
+step Up 0        # "F" becomes "G"
+step Return 6
 step Down 1      # "Location"
 step Return 6
 step Down 1      # "StarBoard"
 step Return 6
 step Left 2      # "Yes"
-step Return 6
+confirm_configuring
 expect_sent 130836 "00 23 01 FF FF FF FF FF FF FF 7F 7F"
-wait_for_the_page
 step Down 1      # "Fluid Type"
 step Return 6
 step Down 1      # "Fresh Water Level"
 step Return 6
 step Left 2      # "Yes"
-step Return 6
+confirm_configuring
 expect_sent 130836 "00 23 00 F1 FF FF FF FF FF FF 7F 7F"
-wait_for_the_page
-
+step Down 1      # "Calibrate"
+step Down 1      # the first data row
+step Return 6
+expect_part device_data_information_title.png 397x24+41+43
+step Escape 5    # Data Information closes; the list keeps the focus
+step Escape 5
 step Escape 5    # back to Bus Setup
 sleep 0.5
 step Down 1      # the receiver
@@ -119,6 +130,20 @@ step Down 1      # "Serial Number"
 step Down 1      # "Send Serial"
 step Return 6
 expect_sent 130828 "2A"
+power_off
+
+# The stored bus list holds the name's letters.
+letters=$(printf '%s' "$name" | od -An -tx1 | tr -s ' \n' ' ' | tr 'a-f' 'A-F')
+stored=$("$build/tools/datdump/datdump" SF420.dat | grep "^item 107 field 0: ")
+case "$stored" in
+  *"${letters% }"*) ;;
+  *) echo "FAIL: item 107 does not hold \"$name\" (${letters% }): $stored"; fail=1 ;;
+esac
+
+# The next start: Bus Setup lists the sender by its new name.
+start_on_replayed_bus device_configuration_scenario.txt " 18FF0D2A#" "mode report of 0x2A"
+open_bus_setup
+expect_part device_configuration_renamed.png 454x48+13+56
 end_unit
 
 [ $fail -eq 0 ] && echo "device configuration page e2e passed"

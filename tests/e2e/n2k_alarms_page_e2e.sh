@@ -38,24 +38,9 @@ step Down 1
 step Down 1
 step Return 6
 
-# The page's rectangle (353 x 353, centred); a differing one is kept beside
-# the golden crop as n2k_alarms_page_actual.png.
+# The page's rectangle (353 x 353, centred).
 fail=0
-golden="$here/n2k_alarms_page.png"
-differing=""
-for _ in $(seq 50); do
-  shoot_screen "$screen_x" "$screen_y"
-  convert screen.png -crop 353x353+63+63 +repage page.png
-  differing=$(compare -metric AE page.png "$golden" null: 2>&1)
-  [ "$differing" = "0" ] && break
-  sleep 0.2
-done
-if [ "$differing" != "0" ]; then
-  cp page.png "${golden%.png}_actual.png"
-  cp screen.png "$build/n2k_alarms_page_e2e_screen.png"
-  echo "FAIL: $differing pixels of the page differ; it is in ${golden%.png}_actual.png"
-  fail=1
-fi
+expect_part n2k_alarms_page.png 353x353+63+63
 
 step Down 1     # "Full Alarm"'s box
 step Return 6   # unticked

@@ -185,6 +185,28 @@ expect_screen_crop() {
   return 1
 }
 
+# Waits up to 10 s for the rectangle $2 (WxH+X+Y) of the unit's screen to
+# match the golden PNG $1 (a name beside the scripts, in `here`, the size of
+# the rectangle) pixel for pixel: a box or a title bar over a screen whose
+# other parts move. On a mismatch the rectangle is written beside the golden
+# one as NAME_actual.png, `fail` is set and 1 returned.
+expect_part() {
+  local golden="$here/$1" differing="" until=$((SECONDS + 10))
+  [ -f "$golden" ] || { sleep 1; until=0; }
+  while :; do
+    shoot_screen "$screen_x" "$screen_y"
+    convert "$work/screen.png" -crop "$2" +repage "$work/part.png"
+    [ -f "$golden" ] && differing=$(compare -metric AE "$work/part.png" "$golden" null: 2>&1)
+    [ "$differing" = "0" ] && return 0
+    [ $SECONDS -lt $until ] || break
+    sleep 0.2
+  done
+  cp "$work/part.png" "${golden%.png}_actual.png"
+  echo "FAIL: ${differing:-all} pixels of $2 differ from $1; the rectangle is in ${golden%.png}_actual.png"
+  fail=1
+  return 1
+}
+
 # Waits up to 20 s for the program to end and sets `code` to its exit code;
 # fails the test when it is still running.
 wait_for_exit() {
