@@ -26,19 +26,9 @@ app=""
 xvfb=""
 trap 'kill -9 $app $xvfb 2> /dev/null; wait 2> /dev/null; rm -rf "$work"' EXIT
 cd "$work"
-"$build/tools/n2k_loggen/n2k_loggen" "$here/../../tools/n2k_loggen/data_viewer_scenario.txt" > bus.log ||
-  { echo "FAIL: n2k_loggen"; exit 1; }
-ln -s "$program" SF420  # a layout A model with NMEA 2000: the screen at (118, 112)
-printf '[CAN]\nDevice=replay:bus.log\nRecord=unit.log\n' > SF420.ini
-
-start_in_window SF420
 # Both devices' product information (126996) has come.
-for _ in $(seq 600); do
-  grep -q " 19F01430#" unit.log 2> /dev/null && grep -q " 19F0142A#" unit.log && break
-  sleep 0.1
-done
-grep -q " 19F01430#" unit.log || { echo "FAIL: no product information of 0x30 in the recorded log"; exit 1; }
-sleep 1
+start_on_replayed_bus data_viewer_scenario.txt " 19F01430#" "product information of 0x30"
+for _ in $(seq 100); do grep -q " 19F0142A#" unit.log && break; sleep 0.1; done
 
 fail=0
 # Each step is given a moment: a key that comes before the page or menu it

@@ -24,22 +24,13 @@ app=""
 xvfb=""
 trap 'kill -9 $app $xvfb 2> /dev/null; rm -rf "$work"' EXIT
 cd "$work"
-"$build/tools/n2k_loggen/n2k_loggen" "$here/../../tools/n2k_loggen/fuel_management_scenario.txt" > flow.log ||
-  { echo "FAIL: n2k_loggen"; exit 1; }
-ln -s "$program" SF420  # a layout A model with NMEA 2000: the screen at (118, 112)
-printf '[CAN]\nDevice=replay:flow.log\nRecord=unit.log\n' > SF420.ini
 fail=0
-
-start_in_window SF420
-sleep 0.5
 
 # Both sensors' fuel used has come (the starboard one's first 13.5 s into the
 # log), after their claims at 10 s and 12 s and the port one's bus
 # configuration report (14.5 s).
-for _ in $(seq 600); do grep -q " 19FF1240#" unit.log 2> /dev/null && break; sleep 0.1; done
+start_on_replayed_bus fuel_management_scenario.txt " 19FF1240#" "bus configuration of 0x40"
 grep -q " 19FF1041#" unit.log || { echo "FAIL: no fuel used of 0x41 in the recorded log"; exit 1; }
-grep -q " 19FF1240#" unit.log || { echo "FAIL: no bus configuration of 0x40 in the recorded log"; exit 1; }
-sleep 1
 
 # A key that moves no selection but opens, closes or changes something:
 # then up to 10 s until the screen changes (the chart behind the page
