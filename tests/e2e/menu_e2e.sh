@@ -34,18 +34,6 @@ start() {
   sleep 0.5
 }
 
-# Ctrl+Q powers off (the settings saved); fails unless the program ends with 0.
-power_off() {
-  for _ in 1 2 3; do
-    timeout 5 xdotool windowfocus --sync "$window" 2> /dev/null
-    xdotool key ctrl+q
-    for _ in $(seq 50); do kill -0 "$app" 2> /dev/null || break; sleep 0.1; done
-    kill -0 "$app" 2> /dev/null || break
-  done
-  wait_for_exit
-  [ "$code" -eq 0 ] || { echo "FAIL: exit code $code"; exit 1; }
-}
-
 # The stored simulator record (item 8: on, chart, position) as datdump lists it.
 simulator_record() {
   "$datdump" "$work/SF400.dat" | sed -n "s/^item 8 field 0: //p"

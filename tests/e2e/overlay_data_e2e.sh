@@ -34,18 +34,6 @@ trap 'kill -9 $app $xvfb 2> /dev/null; rm -rf "$work"' EXIT
 ln -s "$program" "$work/SF420"  # a layout A model: the screen at (118, 112)
 fail=0
 
-# Ctrl+Q powers off (the settings saved); fails unless the program ends with 0.
-power_off() {
-  for _ in 1 2 3; do
-    timeout 5 xdotool windowfocus --sync "$window" 2> /dev/null
-    xdotool key ctrl+q
-    for _ in $(seq 50); do kill -0 "$app" 2> /dev/null || break; sleep 0.1; done
-    kill -0 "$app" 2> /dev/null || break
-  done
-  wait_for_exit
-  [ "$code" -eq 0 ] || { echo "FAIL: exit code $code"; exit 1; }
-}
-
 # A key that moves no selection but opens, closes or ticks something: then
 # up to 10 s until the screen changes, and a moment for the frame.
 step() {
