@@ -39,29 +39,11 @@ simulator_record() {
   "$datdump" "$work/SF400.dat" | sed -n "s/^item 8 field 0: //p"
 }
 
-# As press_key, but the key is sent again only when it never arrived (no
-# press logged within 15 s): a key sent twice would move a menu's selection
-# twice or toggle a row back. Then waits up to 30 s for its release.
-press() {
-  local downs ups
-  downs=$(count_lines "key down $2")
-  ups=$(count_lines "key up $2")
-  for _ in 1 2 3; do
-    timeout 5 xdotool windowfocus --sync "$window" 2> /dev/null
-    xdotool key "$1"
-    wait_for_more "key down $2" "$downs" 150 && break
-  done
-  wait_for_more "key up $2" "$ups" 300 && return 0
-  echo "FAIL: the key $1 did not reach the firmware"
-  cat "$work/out.log"
-  exit 1
-}
-
-# Presses a PC key $1 times ($2, $3 as press takes them: "Up 0").
+# Presses a PC key $1 times ($2, $3 as press_once takes them: "Up 0").
 press_times() {
   local count="$1"
   shift
-  for _ in $(seq "$count"); do press "$@"; done
+  for _ in $(seq "$count"); do press_once "$@"; done
 }
 
 # Waits up to 10 s until the region $2 (W x H + X + Y of the unit's screen)
@@ -116,13 +98,13 @@ left_pane=232x480+0+0
 # ---- the main menu and the simulator ----
 start
 expect_screen_crop full_sonar_chart.png $chart_edge || exit 1
-press F2 4                 # MENU: the chart's context menu
-press F2 4                 # MENU again: the main menu, "Screen..." selected
+press_once F2 4                 # MENU: the chart's context menu
+press_once F2 4                 # MENU again: the main menu, "Screen..." selected
 press_times 3 Up 0             # wraps to the last row, then up to "Popup Help"
-press Return 6             # popup help off
+press_once Return 6             # popup help off
 expect_screen_crop menu_main_e2e.png $menu
 press_times 2 Up 0             # "Sonar Simulator"
-press Return 6
+press_once Return 6
 expect_screen_crop menu_simulator_on.png $menu
 power_off
 record=$(simulator_record)
@@ -132,64 +114,64 @@ record=$(simulator_record)
 # ---- Software Information and its hidden page ----
 start
 expect_screen_crop full_sonar_chart.png $chart_edge || exit 1
-press F2 4
-press F2 4
-press Up 0                 # "Software Information..."
-press Return 6
+press_once F2 4
+press_once F2 4
+press_once Up 0                 # "Software Information..."
+press_once Return 6
 expect_screen_crop menu_software_information.png $menu
 expect_screen_crop menu_software_information.png $information_box
 # LEFT RIGHT RIGHT LEFT UP DOWN ZIN ZOUT ZIN LEFT UP RIGHT DOWN ZOUT
 for key in Left:2 Right:3 Right:3 Left:2 Up:0 Down:1 z:10 a:9 z:10 Left:2 Up:0 Right:3 Down:1 a:9; do
-  press "${key%%:*}" "${key##*:}"
+  press_once "${key%%:*}" "${key##*:}"
 done
 # The title bar, the clock entry and the switch: the groups below show live
 # mailbox and heap counts, the history and the trace.
 expect_region menu_internal_system_information.png 480x100+0+0
-press Escape 5                 # the page closes, then the box and the menu
-press Escape 5
-press Escape 5
+press_once Escape 5                 # the page closes, then the box and the menu
+press_once Escape 5
+press_once Escape 5
 expect_screen_crop full_sonar_chart.png $chart_edge
 
 # ---- Resize Window on "Sonar With Custom Gauges" ----
-press F1 8                     # the PAGES popup
+press_once F1 8                     # the PAGES popup
 press_times 4 Down 1           # "Sonar With Custom Gauges"
-press Return 6
-press F2 4                     # the context menu: "Overlay Data...", "Resize Window..."
-press Down 1
+press_once Return 6
+press_once F2 4                     # the context menu: "Overlay Data...", "Resize Window..."
+press_once Down 1
 expect_screen_crop menu_custom_gauges_context.png $context_menu
-press Return 6                 # resize mode
+press_once Return 6                 # resize mode
 expect_screen_crop menu_resize_mode.png $left_pane
-press Left 2                   # the border 5 pixels to the left
+press_once Left 2                   # the border 5 pixels to the left
 expect_screen_crop menu_resize_left.png $left_pane
-press Return 6                 # resize mode ends
+press_once Return 6                 # resize mode ends
 expect_screen_crop menu_resize_done.png $left_pane
 
 # ---- Customize on "Digital Data" (its gauges show live values and its chart
 # scrolls: only the menu's rows and the selected gauge's title bar are
 # compared) ----
-press F1 8
+press_once F1 8
 press_times 2 Up 0
-press Return 6
-press F2 4                     # the chart's context menu: "Customize..." is its last row
-press Up 0
+press_once Return 6
+press_once F2 4                     # the chart's context menu: "Customize..." is its last row
+press_once Up 0
 expect_region menu_digital_data_context.png 320x240+0+0
-press Return 6                 # "Customize...": the first selectable gauge's title blinks
+press_once Return 6                 # "Customize...": the first selectable gauge's title blinks
 expect_blinking menu_customize_selection.png 130x24+0+160
-press Escape 5                 # ends the selection; the Data Viewer page is checked on its own
+press_once Escape 5                 # ends the selection; the Data Viewer page is checked on its own
 
 # ---- Reset Options, on "Full Sonar Chart" ----
-press F1 8
+press_once F1 8
 press_times 2 Up 0
-press Return 6
+press_once Return 6
 expect_screen_crop full_sonar_chart.png $chart_edge
-press F2 4
-press F2 4
+press_once F2 4
+press_once F2 4
 press_times 4 Up 0             # "Reset Options"
-press Return 6
+press_once Return 6
 expect_screen_crop menu_reset_options_question.png $menu
 expect_screen_crop menu_reset_options_question.png $question_box
-press Left 2                   # "Yes"
-press Return 6
+press_once Left 2                   # "Yes"
+press_once Return 6
 power_off
 record=$(simulator_record)
 [ -z "$record" ] || [ "${record:0:2}" = "00" ] ||
