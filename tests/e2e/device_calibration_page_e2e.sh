@@ -28,23 +28,6 @@ cd "$work"
 start_on_replayed_bus device_calibration_scenario.txt " 19F01431#" "product information of 0x31"
 
 step() { press_key "$@"; sleep 0.5; }
-messages() { "$build/tools/n2k_devices/n2k_devices" --messages unit.log; }
-# Waits until the recorded log holds the unit's message of PGN $1 whose
-# bytes from the third on (after the maker's word) are $2.
-expect_sent() {
-  local found=""
-  for _ in $(seq 50); do
-    found=$(messages | awk -v pgn="$1" -v want="$2" '
-      $3 == pgn {
-        bytes = ""; for (i = 8; i <= NF; i++) bytes = bytes (bytes == "" ? "" : " ") $i
-        if (bytes == want) print bytes }')
-    [ -n "$found" ] && return 0
-    sleep 0.2
-  done
-  echo "FAIL: no $1 with bytes $2 in the recorded log"
-  messages | awk -v pgn="$1" '$3 == pgn'
-  fail=1
-}
 # A drop-down's row: ENT opens its list, $1 times down, ENT takes the row.
 choose() {
   step Return 6
@@ -73,7 +56,7 @@ step Right 3     # "Fluid Level"
 choose 4         # "Full Level"
 step Right 3     # "Calibrate"
 step Return 6
-expect_sent 130836 "01 23 00 40 FF FF FF FF 20 FF 7F 7F"
+expect_sent 130836 "01 23 00 40 FF FF FF FF 20 FF 7F 7F" exactly
 expect_part device_calibration_fluid_done.png 473x119+4+181
 step Return 6    # "OK"
 step Escape 5    # back to Device Configuration
@@ -88,7 +71,7 @@ step Return 6    # Device Calibration, on "Start Calibration"
 sleep 1
 step Return 6    # the box asks to raise the tabs
 step Return 6    # "OK": the command goes out
-expect_sent 65289 "00 31 00 F2 FF FF"
+expect_sent 65289 "00 31 00 F2 FF FF" exactly
 expect_part device_calibration_trim_done.png 345x119+68+181
 end_unit
 

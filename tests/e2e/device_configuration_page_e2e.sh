@@ -35,23 +35,6 @@ cd "$work"
 start_on_replayed_bus device_configuration_scenario.txt " 18FF0D2A#" "mode report of 0x2A"
 
 step() { press_key "$@"; sleep 0.5; }
-messages() { "$build/tools/n2k_devices/n2k_devices" --messages unit.log; }
-# Waits until the recorded log holds a message of PGN $1 whose bytes from
-# the third on (after the maker's word) begin with $2.
-expect_sent() {
-  local found=""
-  for _ in $(seq 50); do
-    found=$(messages | awk -v pgn="$1" -v want="$2" '
-      $3 == pgn {
-        bytes = ""; for (i = 8; i <= NF; i++) bytes = bytes (bytes == "" ? "" : " ") $i
-        if (index(bytes, want) == 1) print bytes }')
-    [ -n "$found" ] && return 0
-    sleep 0.2
-  done
-  echo "FAIL: no $1 with bytes $2 in the recorded log"
-  messages | awk -v pgn="$1" '$3 == pgn'
-  fail=1
-}
 # The sender's level messages (127505) in the recorded log so far.
 heard() { grep -c " 19F21123#" unit.log; }
 # Answers "Yes" to a change's question just after the sender was heard, so

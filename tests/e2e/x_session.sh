@@ -365,3 +365,24 @@ start_on_replayed_bus() {
   grep -q -- "$2" "$work/unit.log" 2> /dev/null || { echo "FAIL: no $3 in the recorded log"; exit 1; }
   sleep 1
 }
+
+# Waits up to 10 s until the unit's recorded traffic ($work/unit.log, as
+# tools/n2k_devices --messages reads it, from the caller's `build`) holds a
+# message of PGN $1 whose bytes from the third on (after the maker's word)
+# begin with $2, or with $3 "exactly" are $2. Otherwise lists that PGN's
+# messages and sets `fail`.
+expect_sent() {
+  local found=""
+  for _ in $(seq 50); do
+    found=$("$build/tools/n2k_devices/n2k_devices" --messages "$work/unit.log" |
+      awk -v pgn="$1" -v want="$2" -v exactly="${3-}" '
+        $3 == pgn {
+          bytes = ""; for (i = 8; i <= NF; i++) bytes = bytes (bytes == "" ? "" : " ") $i
+          if (exactly == "exactly" ? bytes == want : index(bytes, want) == 1) print bytes }')
+    [ -n "$found" ] && return 0
+    sleep 0.2
+  done
+  echo "FAIL: no $1 with bytes $2 in the recorded log"
+  "$build/tools/n2k_devices/n2k_devices" --messages "$work/unit.log" | awk -v pgn="$1" '$3 == pgn'
+  fail=1
+}
