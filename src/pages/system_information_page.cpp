@@ -116,13 +116,19 @@ void SystemInformationPage::SetLabel(int8_t id, int64_t value, const char* word)
   label->SetCaption(text);
 }
 
+SystemInformationPage::Counts SystemInformationPage::LiveCounts() {
+  return {MailboxRegistry::RegisteredCount(), MailboxRegistry::PeakRegisteredCount(),
+          static_cast<uint32_t>(Heap::BytesInUse()), static_cast<uint32_t>(Heap::PeakBytesInUse())};
+}
+
 void SystemInformationPage::Draw() {
-  SetLabel(kMailboxesUsed, MailboxRegistry::RegisteredCount(), " Used");
-  SetLabel(kMailboxesPeak, MailboxRegistry::PeakRegisteredCount(), " Peak");
+  const Counts counts = counts_();
+  SetLabel(kMailboxesUsed, counts.mailboxes, " Used");
+  SetLabel(kMailboxesPeak, counts.mailbox_peak, " Peak");
   SetLabel(kHardwareUsed, static_cast<uint16_t>(SharedImageServer::GetHardwareValue1()), " Used");
   SetLabel(kHardwarePeak, static_cast<uint16_t>(SharedImageServer::GetHardwareValue2()), " Peak");
-  SetLabel(kHeapUsed, static_cast<uint32_t>(Heap::BytesInUse()), " Used");
-  SetLabel(kHeapPeak, static_cast<uint32_t>(Heap::PeakBytesInUse()), " Peak");
+  SetLabel(kHeapUsed, counts.heap_bytes, " Used");
+  SetLabel(kHeapPeak, counts.heap_peak, " Peak");
   Window::Draw();
   DrawHistory();
 }

@@ -38,6 +38,17 @@ class SystemInformationPage : public Window {
   static constexpr int kWidgets = 14;
   static constexpr int32_t kHistoryColour = 7;
 
+  // The kernel's and the heap's numbers the labels show.
+  struct Counts {
+    uint16_t mailboxes;
+    uint16_t mailbox_peak;
+    uint32_t heap_bytes;
+    uint32_t heap_peak;
+  };
+  using CountsSource = Counts (*)();
+  // The live numbers of the mailbox registry and the heap.
+  static Counts LiveCounts();
+
   explicit SystemInformationPage(const PageArguments& arguments);
 
   void CreateWidgets() override;
@@ -51,6 +62,9 @@ class SystemInformationPage : public Window {
 
   // The three flags together.
   static void SetDebugFlags(uint8_t on);
+  // Where Draw reads the numbers (the live ones unless a test gives fixed
+  // ones).
+  void UseCounts(CountsSource source) { counts_ = source; }
   // The bars of the history ring in the box's rectangle `box`, with the
   // full scale of `source` (0 the heap arena, 1 200, 2 100; any other
   // draws nothing): each bar's x, bottom y and height, through `bar`.
@@ -64,6 +78,7 @@ class SystemInformationPage : public Window {
 
   RefPtr<Widget> slots_[kWidgets];
   NavigationRow rows_[kWidgets] = {};
+  CountsSource counts_ = LiveCounts;
 };
 
 RefPtr<Window> MakeSystemInformationPage(const PageArguments& arguments);

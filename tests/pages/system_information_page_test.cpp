@@ -11,6 +11,7 @@
 
 #include "foundation/debug_trace.h"
 #include "foundation/heap.h"
+#include "graphics/sheet_fixture.h"
 #include "kernel/mailbox_registry.h"
 #include "kernel/mutex.h"
 #include "nmea/data/data_item_availability.h"
@@ -28,6 +29,9 @@ std::string Plain(const String& s) {
   for (int i = 0; i < s.Length(); ++i) out += static_cast<char>(s.At(i)->code);
   return out;
 }
+
+// Mailboxes 3 in use, 5 at most; heap bytes 1234567 in use, 2345678 at most.
+SystemInformationPage::Counts FixedCounts() { return {3, 5, 1234567, 2345678}; }
 
 struct Bar {
   int32_t x, bottom, height;
@@ -116,13 +120,22 @@ TEST_F(SystemInformationPageTest, TheSwitchSetsAndClearsTheThreeFlagsTogether) {
 }
 
 TEST_F(SystemInformationPageTest, TheNumbersAfterTheirWords) {
-  RefPtr<SystemInformationPage> page = Open();
-  page->HandleEvent(kEventDrawActive, 0, 0);
   using P = SystemInformationPage;
-  EXPECT_EQ(Caption(*page, P::kMailboxesUsed), std::to_string(MailboxRegistry::RegisteredCount()) + " Used");
-  EXPECT_EQ(Caption(*page, P::kMailboxesPeak), std::to_string(MailboxRegistry::PeakRegisteredCount()) + " Peak");
+  RefPtr<SystemInformationPage> page = Open();
+  page->UseCounts(FixedCounts);
+  page->HandleEvent(kEventDrawActive, 0, 0);
+  EXPECT_EQ(Caption(*page, P::kMailboxesUsed), "3 Used");
+  EXPECT_EQ(Caption(*page, P::kMailboxesPeak), "5 Peak");
   EXPECT_EQ(Caption(*page, P::kHardwareUsed), "0 Used");
   EXPECT_EQ(Caption(*page, P::kHardwarePeak), "0 Peak");
+  EXPECT_EQ(Caption(*page, P::kHeapUsed), "1234567 Used");
+  EXPECT_EQ(Caption(*page, P::kHeapPeak), "2345678 Peak");
+
+  // The live numbers: the registry's and the heap's own.
+  page = Open();
+  page->HandleEvent(kEventDrawActive, 0, 0);
+  EXPECT_EQ(Caption(*page, P::kMailboxesUsed), std::to_string(MailboxRegistry::RegisteredCount()) + " Used");
+  EXPECT_EQ(Caption(*page, P::kMailboxesPeak), std::to_string(MailboxRegistry::PeakRegisteredCount()) + " Peak");
   const std::string used = Caption(*page, P::kHeapUsed);
   EXPECT_EQ(used.substr(used.size() - 5), " Used");
   EXPECT_GT(std::stol(used), 0);
@@ -205,6 +218,40 @@ TEST_F(SystemInformationPageTest, TheBarsShowInTheFrame) {
   EXPECT_NE(frame.PixelAt(193, 462 - 125), box) << "the half bar's top";
   EXPECT_EQ(frame.PixelAt(193, 462 - 127), box) << "above the half bar";
   EXPECT_EQ(frame.PixelAt(192, 462), box) << "no sample there";
+}
+
+// The whole page with fixed numbers, three trace lines and a heap history
+// rising from 1 MB over more samples than the box is wide.
+TEST_F(SystemInformationPageTest, GoldenFrames) {
+  DbgPrintf("CAN device \"%s\" unknown", "none");
+  DbgPrintf("Mailbox registry full!");
+  DbgPrintf("Settings bank %d rewritten", 2);
+  Tests& tests = Tests::Instance();
+  {
+    MutexGuard guard(tests.TheMutex());
+    tests.historySource = Tests::kSourceHeapBytes;
+    for (int32_t i = 1; i <= 200; ++i) tests.history[i] = (1 << 20) + i * 20000;
+    tests.historyOldest = 0;
+    tests.historyNewest = 200;
+  }
+  const struct {
+    Language language;
+    const char* name;
+    uint64_t golden;
+  } cases[] = {{kEnglish, "system_information_english", 0xda9af2e67fb52c77ull},
+               {kRussian, "system_information_russian", 0x8633cef4b570598full}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RefPtr<SystemInformationPage> page = Open(c.language);
+    page->UseCounts(FixedCounts);
+    page->Draw();
+    graphics_test::ExpectFrame(bench_.canvas.surface->target(), c.name, c.golden);
+  }
+  {
+    MutexGuard guard(tests.TheMutex());
+    for (int32_t i = 1; i <= 200; ++i) tests.history[i] = 0;
+    tests.historyOldest = tests.historyNewest = 0;
+  }
 }
 
 }  // namespace
