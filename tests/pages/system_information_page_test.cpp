@@ -78,7 +78,7 @@ TEST_F(SystemInformationPageTest, TheTraceLinesNewestFirst) {
   EXPECT_EQ(rows[0], "line 3");
   EXPECT_EQ(rows[1], "line 2");
   EXPECT_EQ(rows[2], "line 1");
-  EXPECT_EQ(rows[3], "") << "the ring's empty rows";
+  for (size_t i = 3; i < rows.size(); ++i) EXPECT_EQ(rows[i], "") << "the ring's empty row " << i;
   EXPECT_EQ(Plain(page->WidgetAt(SystemInformationPage::kDebugData)->caption), "DbgPrintf");
 
   for (int i = 4; i <= 53; ++i) DbgPrintf("line %d", i);
