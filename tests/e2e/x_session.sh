@@ -29,6 +29,28 @@ start_xvfb() {
   exit 1
 }
 
+# Runs the command $2... from $work in the background, its output in
+# $work/out.log (any $work/unit.log of an earlier run removed), until a window
+# named $1 maps; sets `app` and `window`. A loaded machine can map the first
+# window late or refuse the program its X connection (it then runs headless):
+# that gets one more try. Fails the test when no window comes.
+spawn_window() {
+  local name="$1"
+  shift
+  for _ in 1 2; do
+    rm -f "$work/unit.log"
+    (cd "$work" && exec "$@") > "$work/out.log" 2>&1 &
+    app=$!
+    find_window "$name" && return 0
+    kill -9 "$app" 2> /dev/null
+    wait "$app" 2> /dev/null
+    app=""
+  done
+  echo "FAIL: no window"
+  cat "$work/out.log"
+  exit 1
+}
+
 # Sets `window` to the first window named $1, waiting up to 20 s.
 find_window() {
   window=""
@@ -112,9 +134,7 @@ start_ui_demo() {
   shift
   ln -s "$demo" "$work/SF400"
   # shellcheck disable=SC2086
-  (cd "$work" && exec env "$@" ./SF400 --window ${demo_args-} > "$work/out.log" 2>&1) &
-  app=$!
-  find_window "SF400 Emulator" || { echo "FAIL: no window"; cat "$work/out.log"; exit 1; }
+  spawn_window "SF400 Emulator" env "$@" ./SF400 --window ${demo_args-}
   eval "$(xdotool getwindowgeometry --shell "$window")"
   screen_x=$((X + 118))
   screen_y=$((Y + 112))
@@ -247,17 +267,8 @@ end_unit() {
 launch_in_window() {
   local model="$1"
   shift
-  for _ in 1 2; do
-    rm -f "$work/unit.log"
-    # shellcheck disable=SC2086
-    (cd "$work" && exec env SDL_AUDIODRIVER=dummy "$@" "./$model" ${unit_args-}) > "$work/out.log" 2>&1 &
-    app=$!
-    find_window "$model Emulator" && break
-    kill -9 "$app" 2> /dev/null
-    wait "$app" 2> /dev/null
-    app=""
-  done
-  [ -n "$app" ] || { echo "FAIL: no window"; cat "$work/out.log"; exit 1; }
+  # shellcheck disable=SC2086
+  spawn_window "$model Emulator" env SDL_AUDIODRIVER=dummy "$@" "./$model" ${unit_args-}
   for _ in $(seq 600); do grep -q "^run Idle" "$work/out.log" && break; sleep 0.05; done
   eval "$(xdotool getwindowgeometry --shell "$window")"
   screen_x=$((X + 118))
