@@ -132,6 +132,13 @@ std::vector<SentMessage> DeviceBus::Sent() {
   return out;
 }
 
+std::vector<CanFrame> DeviceBus::SentFrames() {
+  for (const CanFrame& frame : bus.Sent()) pending_.push_back(frame);
+  std::vector<CanFrame> frames;
+  frames.swap(pending_);
+  return frames;
+}
+
 std::vector<SentMessage> DeviceBus::Sent(uint32_t pgn) {
   std::vector<SentMessage> out;
   for (SentMessage& m : Sent()) {

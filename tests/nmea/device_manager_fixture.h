@@ -48,6 +48,9 @@ class DeviceBus {
   std::vector<SentMessage> Sent();
   // Only those of one PGN.
   std::vector<SentMessage> Sent(uint32_t pgn);
+  // The frames the unit sent since the last call, as they went on the bus
+  // (for peers that read the wire themselves).
+  std::vector<CanFrame> SentFrames();
   // The ISO requests since the last call, as "pgn>destination".
   std::vector<std::string> Requests();
 

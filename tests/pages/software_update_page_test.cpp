@@ -9,12 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
 #include "build_settings.h"
+#include "foundation/debug_trace.h"
 #include "foundation/settings_stream.h"
 #include "foundation/text_helpers.h"
 #include "graphics/sheet_fixture.h"
@@ -22,6 +24,7 @@
 #include "kernel/mailbox.h"
 #include "nmea/data/data_sources.h"
 #include "nmea/device_manager_fixture.h"
+#include "nmea/n2k/n2k_node.h"
 #include "platform/can_driver.h"
 #include "service_frames.h"
 #include "services/component_registry.h"
@@ -593,31 +596,53 @@ TEST(UpdateTargetArrayTest, AppendAtAndReserve) {
 
 constexpr uint8_t kDeviceA = 0x21;
 constexpr uint8_t kDeviceB = 0x22;
+constexpr uint8_t kDeviceC = 0x23;
+constexpr uint8_t kUnknownAddress = 0x40;
 constexpr uint32_t kDeviceAId = 0x00100A01;
 constexpr uint32_t kDeviceBId = 0x00100B02;
+constexpr uint32_t kDeviceCId = 0x00100C03;
+// The own product table's rows: the GPS receiver, and a fast-finish product.
+constexpr int kGpsRow = 0;
+constexpr int kFastFinishRow = 1;
 
-// An image for the GPS receiver row of the own product table: header
-// bytes 1..3, the sum word at 4..5 and the product id at 12..13.
-Bytes ReprogramImage(size_t length) {
+// An image for a row of the own product table: header bytes 1..3, the sum
+// word at 4..5 and the product id at 12..13.
+Bytes ReprogramImage(size_t length, int row = kGpsRow) {
   Bytes image = TestImage(length);
   image[0] = 0x11;
   image[1] = 0x22;
   image[2] = 0x33;
   image[4] = 0x34;
   image[5] = 0x12;
-  image[12] = static_cast<uint8_t>(build_settings::kOwnProductTable[0].proprietary_id);
-  image[13] = static_cast<uint8_t>(build_settings::kOwnProductTable[0].proprietary_id >> 8);
+  image[12] = static_cast<uint8_t>(build_settings::kOwnProductTable[row].proprietary_id);
+  image[13] = static_cast<uint8_t>(build_settings::kOwnProductTable[row].proprietary_id >> 8);
   return image;
 }
 
-Bytes Reply(uint8_t flag, uint32_t value) {
+Bytes ReplyBytes(uint8_t flag, uint32_t value) {
   return n2k_test::Wire().U16(n2k_test::OwnProprietaryWord()).U8(flag).U32(value).Bytes();
+}
+
+// The trace lines written since the ring was last cleared.
+std::vector<std::string> TraceLines() {
+  std::vector<std::string> lines;
+  for (uint32_t i = DebugTrace::Tail(); i != DebugTrace::Head(); i = (i + 1) % DebugTrace::kLines) {
+    lines.emplace_back(DebugTrace::Line(static_cast<int>(i)));
+  }
+  return lines;
+}
+
+int TraceCount(const std::string& line) {
+  int count = 0;
+  for (const std::string& each : TraceLines()) count += each == line;
+  return count;
 }
 
 class SoftwareUpdateReprogramTest : public ::testing::Test {
  protected:
   SoftwareUpdateReprogramTest() {
     StoreOperationFlag(1);
+    DebugTrace::Clear();
   }
   ~SoftwareUpdateReprogramTest() override {
     EventGenerator::Instance().SetOperationFlag(0);
@@ -625,16 +650,20 @@ class SoftwareUpdateReprogramTest : public ::testing::Test {
     unit_.Devices().ClearSendQueue();
   }
 
-  void Join(uint8_t address, uint32_t id) {
+  void Join(uint8_t address, uint32_t id, int row = kGpsRow) {
     unit_.Claim(address, id);
     unit_.Tick();
     unit_.Send(126996, address,
-               n2k_test::ProductInformation(build_settings::kOwnProductTable[0].product_code, "GPS", "1.0", "A"));
+               n2k_test::ProductInformation(build_settings::kOwnProductTable[row].product_code, "GPS", "1.0", "A"));
     unit_.Tick();
   }
-  SoftwareUpdatePage& OpenReprogramming(size_t length) {
+  void JoinBoth(int row = kGpsRow) {
+    Join(kDeviceA, kDeviceAId, row);
+    Join(kDeviceB, kDeviceBId, row);
+  }
+  SoftwareUpdatePage& OpenReprogramming(size_t length, int row = kGpsRow) {
     SoftwareUpdatePage& parent = page_bench_.Open();
-    image_ = ReprogramImage(length);
+    image_ = ReprogramImage(length, row);
     RefPtr<uint8_t> buffer = MakeRefArray<uint8_t>(static_cast<uint32_t>(length));
     for (size_t i = 0; i < length; ++i) buffer[static_cast<int32_t>(i)] = image_[i];
     page_ = MakeRef<SoftwareUpdatePage>(RefPtr<Window>(&parent), buffer, static_cast<uint32_t>(length));
@@ -642,10 +671,25 @@ class SoftwareUpdateReprogramTest : public ::testing::Test {
     page_->HandleEvent(kEventOpen, 0, 0);
     return *page_;
   }
+  // The page opened, its question answered "Yes", the mails so far dropped.
+  SoftwareUpdatePage& Started(size_t length, int row = kGpsRow) {
+    SoftwareUpdatePage& page = OpenReprogramming(length, row);
+    page_bench_.PushedBox();
+    page.OnDialogResult(1);
+    page_bench_.bench.mails.Take();
+    unit_.Sent();
+    return page;
+  }
+  // A reply over the bus: the device manager hands it to the listener.
   void Reply(uint8_t source, uint8_t flag, uint32_t value) {
-    unit_.Send(130820, source, ::Reply(flag, value));
+    unit_.Send(130820, source, ReplyBytes(flag, value));
     unit_.Tick();
   }
+  // Bytes straight to the listener.
+  void Give(uint8_t source, const Bytes& data) {
+    SoftwareUpdatePage::OnReprogramReply(130820, source, static_cast<uint16_t>(data.size()), data.data(), page_.get());
+  }
+  void Wait(uint32_t ms) { unit_.events.clock.Advance(ms); }
   int32_t Rows() {
     MutexGuard guard(EventGenerator::Instance().TheMutex());
     return page_->Targets().Count();
@@ -659,6 +703,23 @@ class SoftwareUpdateReprogramTest : public ::testing::Test {
     for (int32_t i = 0; i < unit_.Devices().QueuedBlocks(); ++i) blocks.push_back(unit_.Devices().QueuedBlockAt(i));
     return blocks;
   }
+  // The texts of the boxes the page pushed since the last call.
+  std::vector<std::string> BoxTexts(std::vector<uint32_t>* icons = nullptr) {
+    std::vector<RefPtr<Window>> pushed;
+    page_bench_.bench.mails.Take(&pushed);
+    std::vector<std::string> texts;
+    for (const RefPtr<Window>& box : pushed) {
+      auto* message = static_cast<MessageBox*>(box.get());
+      texts.push_back(Markup(message->Text()));
+      if (icons) icons->push_back(message->Icon());
+    }
+    return texts;
+  }
+  void DrawWith(const RefPtr<Window>& box, const char* name, uint64_t golden) {
+    page_->Draw();
+    if (box) box->Draw();
+    graphics_test::ExpectFrame(page_bench_.bench.canvas.surface->target(), name, golden);
+  }
 
   n2k_test::DeviceBus unit_;
   PageBench page_bench_;
@@ -666,39 +727,47 @@ class SoftwareUpdateReprogramTest : public ::testing::Test {
   RefPtr<SoftwareUpdatePage> page_;
 };
 
+std::vector<uint32_t> Blocks(uint32_t count) {
+  std::vector<uint32_t> blocks(count);
+  for (uint32_t i = 0; i < count; ++i) blocks[i] = i;
+  return blocks;
+}
+
 TEST_F(SoftwareUpdateReprogramTest, SetUpFindsTheOwnDevicesAndAsksYesSendsTheCommand) {
-  Join(kDeviceA, kDeviceAId);
-  Join(kDeviceB, kDeviceBId);
+  JoinBoth();
+  // A third device of the product whose record is not flagged as an own product.
+  Join(kDeviceC, kDeviceCId);
+  DataSources& list = unit_.Bus();
+  DeviceRecord third = list.GetRecordAt(unit_.IndexOf(kDeviceCId));
+  ASSERT_EQ(third.own_product, 1);
+  third.own_product = 0;
+  list.UpdateDeviceInfo(third, 1);
+  unit_.Devices().QueueBlock(5);
+
   SoftwareUpdatePage& page = OpenReprogramming(1000);
   EXPECT_EQ(page.ReprogrammingMode(), 1);
-  ASSERT_EQ(Rows(), 2);
+  ASSERT_EQ(Rows(), 2) << "the record with its own-product flag clear is no target";
   EXPECT_EQ(Row(0)->address, kDeviceA);
   EXPECT_EQ(Row(1)->device_id, kDeviceBId);
   EXPECT_EQ(Row(0)->status, &kTargetReadyText);
   EXPECT_EQ(DeviceBusyFlag(), 1);
   EXPECT_EQ(unit_.Devices().Sending(), 1);
+  EXPECT_TRUE(Queued().empty());
   EXPECT_EQ(unit_.Devices().OperationFlagCopy(), 1);
   EXPECT_EQ(EventGenerator::Instance().OperationFlag(), 0);
-  EXPECT_EQ(Markup(page.ProductName()), build_settings::kOwnProductTable[0].name);
+  EXPECT_EQ(Markup(page.ProductName()), build_settings::kOwnProductTable[kGpsRow].name);
   RefPtr<Window> box = page_bench_.PushedBox();
   ASSERT_NE(box.get(), nullptr);
-  page.Draw();
-  box->Draw();
-  graphics_test::ExpectFrame(page_bench_.bench.canvas.surface->target(), "software_update_reprogram_question",
-                             0x610f54db0800cf53ull);
+  DrawWith(box, "software_update_reprogram_question", 0x610f54db0800cf53ull);
 
-  // Replies before "Yes" are ignored.
   unit_.Sent();
-  Reply(kDeviceA, 1, 3);
-  EXPECT_TRUE(unit_.Sent(130818).empty());
-
   page.OnDialogResult(1);
   unit_.Tick();
   const auto commands = unit_.Sent(130819);
   ASSERT_EQ(commands.size(), 1u);
   const Bytes expected = n2k_test::Wire()
                              .U16(n2k_test::OwnProprietaryWord())
-                             .U16(build_settings::kOwnProductTable[0].proprietary_id)
+                             .U16(build_settings::kOwnProductTable[kGpsRow].proprietary_id)
                              .U8(0x11)
                              .U8(0x22)
                              .U8(0x33)
@@ -708,112 +777,293 @@ TEST_F(SoftwareUpdateReprogramTest, SetUpFindsTheOwnDevicesAndAsksYesSendsTheCom
                              .Bytes();
   EXPECT_EQ(commands[0].data, expected);
   EXPECT_EQ(page.CommandSent(), 1);
+  EXPECT_EQ(unit_.Devices().TransferActive(), 0);
+  EXPECT_EQ(page.dismissed, 0);
+}
+
+TEST_F(SoftwareUpdateReprogramTest, NoOrExitInTheQuestionDismissesThePage) {
+  JoinBoth();
+  for (uint16_t result : {uint16_t{2}, uint16_t{0}}) {
+    SoftwareUpdatePage& page = OpenReprogramming(1000);
+    unit_.Sent();
+    page.OnDialogResult(result);
+    unit_.Tick();
+    EXPECT_EQ(page.dismissed, 1) << "result " << result;
+    EXPECT_TRUE(unit_.Sent(130819).empty()) << "result " << result;
+    EXPECT_EQ(DeviceBusyFlag(), 0) << "result " << result;
+  }
 }
 
 TEST_F(SoftwareUpdateReprogramTest, NoDeviceAsksToTryAnyway) {
-  SoftwareUpdatePage& page = OpenReprogramming(1000);
-  EXPECT_EQ(Rows(), 0);
-  page_bench_.PushedBox();
-  unit_.Sent();
-  page.OnDialogResult(1);
-  EXPECT_NE(page_bench_.PushedBox().get(), nullptr) << "the try-anyway box";
-  EXPECT_TRUE(unit_.Sent(130819).empty());
-  page.OnDialogResult(2);
-  EXPECT_EQ(page.dismissed, 1);
-  EXPECT_EQ(DeviceBusyFlag(), 0);
+  for (uint16_t result : {uint16_t{1}, uint16_t{2}}) {
+    SoftwareUpdatePage& page = OpenReprogramming(1000);
+    EXPECT_EQ(Rows(), 0);
+    page_bench_.PushedBox();
+    unit_.Sent();
+    page.OnDialogResult(1);
+    RefPtr<Window> box = page_bench_.PushedBox();
+    ASSERT_NE(box.get(), nullptr) << "the try-anyway box";
+    std::string text = Markup(static_cast<MessageBox*>(box.get())->Text());
+    std::replace(text.begin(), text.end(), '\n', ' ');  // as the box wrapped it
+    EXPECT_EQ(text, "No units have been found to reprogram.  Do you want to try anyway?");
+    if (result == 1) DrawWith(box, "software_update_reprogram_try_anyway", 0xb27e5c32c4be7e34ull);
+    unit_.Tick();
+    EXPECT_TRUE(unit_.Sent(130819).empty());
+    page.OnDialogResult(result);
+    unit_.Tick();
+    EXPECT_EQ(unit_.Sent(130819).size(), result == 1 ? 1u : 0u) << "result " << result;
+    EXPECT_EQ(page.CommandSent(), result == 1 ? 1 : 0);
+    EXPECT_EQ(page.dismissed, result == 1 ? 0 : 1) << "result " << result;
+  }
 }
 
-TEST_F(SoftwareUpdateReprogramTest, BlockRequestsAndTheWindowAdvance) {
-  Join(kDeviceA, kDeviceAId);
-  Join(kDeviceB, kDeviceBId);
-  SoftwareUpdatePage& page = OpenReprogramming(1000);
-  page.OnDialogResult(1);
-  unit_.Sent();
-  // Block 7: bytes 896..999 and 24 bytes of 0xFF; 39 is past the spare blocks.
-  Reply(kDeviceA, 1, 7);
-  Reply(kDeviceA, 1, 39);
-  Reply(kDeviceA, 1, 0xFFFFFFFF);
+TEST_F(SoftwareUpdateReprogramTest, BlockRequests) {
+  JoinBoth();
+  Started(1000);
+  // Block 7: bytes 896..999 and 24 bytes of 0xFF; 0..38 are served, 39 and
+  // past it are not.
+  for (uint32_t block : {7u, 38u, 0u, 39u, 0xFFFFFFFFu}) Reply(kDeviceA, 1, block);
   const auto blocks = unit_.Sent(130818);
-  ASSERT_EQ(blocks.size(), 1u);
+  ASSERT_EQ(blocks.size(), 3u);
   Bytes tail(image_.begin() + 896, image_.end());
   tail.resize(128, 0xFF);
   EXPECT_EQ(Bytes(blocks[0].data.end() - 128, blocks[0].data.end()), tail);
+  EXPECT_EQ(blocks[1].data[4], 38);
   EXPECT_EQ(Row(0)->status, &kTargetReceivingText);
-  EXPECT_EQ(Row(0)->blocks_done, 7u);
+  EXPECT_EQ(Row(0)->state, UpdateTarget::kBusy);
+  EXPECT_EQ(Row(0)->blocks_done, 38u) << "the larger block number stays";
+  EXPECT_EQ(Row(1)->status, &kTargetReadyText);
+}
 
-  // A's stored window alone holds it back; B's advances it.
-  Reply(kDeviceA, 0, 6);
-  EXPECT_TRUE(Queued().empty());
-  Reply(kDeviceB, 0, 6);
-  std::vector<uint32_t> window(32);
-  for (uint32_t i = 0; i < 32; ++i) window[i] = i;
-  EXPECT_EQ(Queued(), window);
-  EXPECT_EQ(Row(0)->next_block, 32u);
-  EXPECT_EQ(Row(1)->next_block, 32u);
-  // Twenty more from one device: no block queued twice, none past the image's spare blocks.
-  for (int i = 0; i < 20; ++i) {
-    Reply(kDeviceA, 0, 6);
-    Reply(kDeviceB, 0, 6);
+TEST_F(SoftwareUpdateReprogramTest, ABlockRefusedDuringTheAddressClaimIsTracedOnceAndNotRepeated) {
+  JoinBoth();
+  Started(1000);
+  // A device with the lowest NAME takes the unit's address: the unit claims
+  // another one and sends nothing meanwhile.
+  unit_.Send(kPgnAddressClaim | 255, 5, Bytes(8, 0));
+  unit_.Tick();
+  ASSERT_LT(N2kOwnAddress(N2kNodeHandle()), 0) << "the claim pending";
+  DebugTrace::Clear();
+  Give(kDeviceA, ReplyBytes(1, 3));
+  EXPECT_EQ(TraceCount("Output_ReprogramData error"), 1);
+  EXPECT_EQ(Row(0)->status, &kTargetReceivingText);
+  unit_.Run(1000);
+  EXPECT_TRUE(unit_.Sent(130818).empty()) << "the device asks again";
+  EXPECT_EQ(TraceCount("Output_ReprogramData error"), 1);
+  Reply(kDeviceA, 1, 3);
+  unit_.Run(100);
+  EXPECT_EQ(unit_.Sent(130818).size(), 1u);
+}
+
+TEST_F(SoftwareUpdateReprogramTest, IgnoredReplies) {
+  JoinBoth();
+  const uint16_t other_word = static_cast<uint16_t>(1857 | 4 << 13);
+  struct Case {
+    const char* name;
+    bool yes_first;
+    Bytes data;
+  } cases[] = {
+      {"a request before Yes", false, ReplyBytes(1, 3)},
+      {"a window stored before Yes", false, ReplyBytes(0, 6)},
+      {"6 bytes", true, [] { Bytes b = ReplyBytes(1, 3); b.pop_back(); return b; }()},
+      {"8 bytes", true, [] { Bytes b = ReplyBytes(1, 3); b.push_back(0xFF); return b; }()},
+      {"another maker's word", true, n2k_test::Wire().U16(other_word).U8(1).U32(3).Bytes()},
+  };
+  for (const Case& c : cases) {
+    SoftwareUpdatePage& page = c.yes_first ? Started(1000) : OpenReprogramming(1000);
+    unit_.Sent();
+    Give(kDeviceA, c.data);
+    unit_.Run(200);
+    EXPECT_TRUE(unit_.Sent(130818).empty()) << c.name;
+    EXPECT_TRUE(Queued().empty()) << c.name;
+    EXPECT_EQ(Row(0)->status, &kTargetReadyText) << c.name;
+    EXPECT_EQ(page.dismissed, 0) << c.name;
   }
+}
+
+TEST_F(SoftwareUpdateReprogramTest, AnAddressTheMapDoesNotKnowIsServedWithoutARow) {
+  Join(kDeviceA, kDeviceAId);
+  SoftwareUpdatePage& page = Started(3200);
+  Give(kUnknownAddress, ReplyBytes(1, 4));
+  unit_.Tick();
+  unit_.Run(100);
+  EXPECT_EQ(unit_.Sent(130818).size(), 1u);
+  EXPECT_EQ(Rows(), 1);
+  EXPECT_EQ(page.SingleProgress(), 0) << "the list holds a target";
+  EXPECT_EQ(page.BytesSent(), 512);
+}
+
+TEST_F(SoftwareUpdateReprogramTest, WithNoTargetTheSingleBarShowsTheBytesSent) {
+  SoftwareUpdatePage& page = OpenReprogramming(3200);
+  page_bench_.PushedBox();
+  page.OnDialogResult(1);
+  page.OnDialogResult(1);
+  page_bench_.bench.mails.Take();
+  Reply(kUnknownAddress, 1, 10);
+  unit_.Run(100);
+  EXPECT_EQ(unit_.Sent(130818).size(), 1u);
+  EXPECT_EQ(Rows(), 0);
+  EXPECT_EQ(page.SingleProgress(), 1);
+  DrawWith(RefPtr<Window>(), "software_update_reprogram_single_bar", 0x25254af74c582879ull);
+  EXPECT_EQ(Progress(page), 40) << "1280 x 100 / 3200";
+  EXPECT_EQ(page.WidgetAt(P::kInProgress)->visible, 1);
+}
+
+TEST_F(SoftwareUpdateReprogramTest, TheRowsShowTheBarsIdsAndStatuses) {
+  JoinBoth();
+  Started(3200);
+  Reply(kDeviceA, 1, 10);
+  Reply(kDeviceB, 0, 8);
+  ASSERT_EQ(page_->dismissed, 0) << "A still receives";
+  DrawWith(RefPtr<Window>(), "software_update_reprogram_rows", 0x10c8ac24d8735264ull);
+  EXPECT_EQ(Row(0)->bar->value, 40) << "10 x 12800 / 3200";
+  EXPECT_EQ(Row(1)->bar->value, 100);
+  EXPECT_EQ(Row(1)->status, &kTargetCompleteText);
+}
+
+// The window advance over targets A and B: A reports a stored window, B
+// may reply, the clock moves, then one more reply. For a fast-finish
+// product no target holds the window: there B completes first.
+TEST_F(SoftwareUpdateReprogramTest, TheWindowAdvance) {
+  struct Reply1 {
+    uint8_t source;
+    uint8_t flag;
+    uint32_t value;
+  };
+  constexpr Reply1 kNone{0, 0, 0};
+  struct Case {
+    const char* name;
+    int row;
+    Reply1 b_first;
+    uint32_t silence_ms;
+    Reply1 last;
+    uint32_t queued;
+    const LocalizedText* b_status;
+    const char* trace;
+  } cases[] = {
+      {"B's stored window advances it", kGpsRow, kNone, 0, {kDeviceB, 0, 6}, 32, &kTargetReceivingText, nullptr},
+      {"index 2: 8 blocks", kGpsRow, kNone, 0, {kDeviceB, 0, 6 | 2u << 8}, 8, &kTargetReceivingText, nullptr},
+      {"index 6: nothing", kGpsRow, kNone, 0, {kDeviceB, 0, 6 | 6u << 8}, 0, &kTargetReadyText,
+       "N2K Status: window size index 6 ignored"},
+      {"B receiving, silent 5000 ms", kGpsRow, {kDeviceB, 1, 2}, 5000, {kDeviceA, 0, 6}, 0, &kTargetReceivingText,
+       nullptr},
+      {"B receiving, silent 5001 ms", kGpsRow, {kDeviceB, 1, 2}, 5001, {kDeviceA, 0, 6}, 32,
+       &kTargetNotRespondingText, "34 timed out"},
+      {"B ready, silent 25000 ms", kGpsRow, kNone, 25000, {kDeviceA, 0, 6}, 0, &kTargetReadyText, nullptr},
+      {"B ready, silent 25001 ms", kGpsRow, kNone, 25001, {kDeviceA, 0, 6}, 32, &kTargetReadyText, nullptr},
+      {"B complete", kGpsRow, {kDeviceB, 0, 8}, 0, {kDeviceA, 0, 6}, 0, &kTargetCompleteText, nullptr},
+      {"B complete, fast-finish product", kFastFinishRow, {kDeviceB, 0, 8}, 0, {kDeviceA, 0, 6}, 32,
+       &kTargetCompleteText, nullptr},
+  };
+  for (const Case& c : cases) {
+    JoinBoth(c.row);
+    SoftwareUpdatePage& page = Started(8000, c.row);
+    unit_.Devices().ClearSendQueue();
+    if (c.row != kFastFinishRow) {
+      Give(kDeviceA, ReplyBytes(0, 6));
+      EXPECT_TRUE(Queued().empty()) << c.name << ": A alone holds the window";
+    }
+    if (c.b_first.source) Reply(c.b_first.source, c.b_first.flag, c.b_first.value);
+    ASSERT_TRUE(Queued().empty()) << c.name;
+    // The silence counts from B's last reply (or the set-up).
+    Wait(c.silence_ms - (unit_.events.clock.NowMs() - Row(1)->last_heard_ms));
+    DebugTrace::Clear();
+    Give(c.last.source, ReplyBytes(c.last.flag, c.last.value));
+    EXPECT_EQ(Queued(), Blocks(c.queued)) << c.name;
+    ASSERT_EQ(Rows(), 2) << c.name;
+    EXPECT_EQ(Row(1)->status, c.b_status) << c.name;
+    EXPECT_EQ(Row(0)->status, &kTargetReceivingText) << c.name;
+    const bool advanced = c.queued > 0;
+    EXPECT_EQ(Row(0)->state, advanced ? UpdateTarget::kBusy : UpdateTarget::kWindowStored) << c.name;
+    EXPECT_EQ(Row(0)->next_block, c.queued) << c.name;
+    EXPECT_EQ(Row(1)->next_block, c.queued) << c.name;
+    EXPECT_EQ(TraceLines().size(), c.trace ? 1u : 0u) << c.name;
+    if (c.trace) {
+      EXPECT_EQ(TraceCount(c.trace), 1) << c.name;
+    }
+    EXPECT_EQ(page.dismissed, 0) << c.name;
+  }
+}
+
+TEST_F(SoftwareUpdateReprogramTest, RepeatedStoredWindowsQueueEachBlockOnce) {
+  Join(kDeviceA, kDeviceAId);
+  Started(1000);
+  for (int i = 0; i < 20; ++i) Give(kDeviceA, ReplyBytes(0, 6));
   const std::vector<uint32_t> queued = Queued();
   EXPECT_LE(queued.size(), 39u);
-  for (size_t i = 0; i < queued.size(); ++i) EXPECT_EQ(queued[i], i);
-  // A window size index past the table queues nothing.
-  unit_.Devices().ClearSendQueue();
-  Reply(kDeviceA, 0, 6 | (6u << 8));
-  EXPECT_TRUE(Queued().empty());
+  EXPECT_EQ(queued, Blocks(static_cast<uint32_t>(queued.size()))) << "each block once, in order";
 }
 
 TEST_F(SoftwareUpdateReprogramTest, TheEndings) {
+  const std::string success = "Reprogram successful!";
+  const std::string checksum = "Checksum error in data transfer. Please try again.";
+  const std::string not_newer = Markup(kNotNewerSoftwareText.Text(0)) + "GPS Receiver.";
   struct Case {
     const char* name;
+    int row;
     std::vector<std::pair<uint8_t, uint32_t>> replies;  // (source, value) with flag 0
-    uint32_t run_ms;
-    const LocalizedText* text;
+    uint32_t silence_ms;
+    std::vector<std::string> boxes;
+    uint32_t last_icon;
+    const LocalizedText* first_status;
   } cases[] = {
-      {"both programmed", {{kDeviceA, 8}, {kDeviceB, 8}}, 0, &kReprogramSuccessText},
-      {"a checksum error", {{kDeviceA, 1}, {kDeviceB, 8}}, 0, &kDevicesChecksumErrorsText},
-      {"silence", {}, DeviceManager::kStallMs + 1000, &kDevicesTimedOutText},
+      {"both programmed", kGpsRow, {{kDeviceA, 8}, {kDeviceB, 8}}, 0, {success}, 70, &kTargetCompleteText},
+      {"fast-finish: the first row's programmed", kFastFinishRow, {{kDeviceA, 8}}, 0, {success}, 70,
+       &kTargetCompleteText},
+      {"a checksum error", kGpsRow, {{kDeviceA, 1}, {kDeviceB, 8}}, 0,
+       {checksum, "Some devices had checksum errors and may need to be reprogrammed."}, 71,
+       &kTargetChecksumErrorText},
+      {"code up to date", kGpsRow, {{kDeviceA, 5}, {kDeviceB, 8}}, 0, {not_newer, success}, 70,
+       &kTargetUpToDateText},
+      {"silence", kGpsRow, {}, 25001, {"Some devices timed out and may not have finished reprogramming."}, 71,
+       &kTargetReadyText},
   };
-  Join(kDeviceA, kDeviceAId);
-  Join(kDeviceB, kDeviceBId);
   for (const Case& c : cases) {
-    SoftwareUpdatePage& page = OpenReprogramming(1000);
-    page_bench_.PushedBox();
-    page.OnDialogResult(1);
-    page_bench_.bench.mails.Take();
+    JoinBoth(c.row);
+    StoreOperationFlag(1);
+    SoftwareUpdatePage& page = Started(1000, c.row);
+    const RefPtr<UpdateTarget> first = Row(0);  // the ending lets go of the rows
     for (const auto& [source, value] : c.replies) Reply(source, 0, value);
-    if (c.run_ms) {
-      unit_.Run(c.run_ms);
+    if (c.silence_ms) {
+      // The targets were last heard at the set-up, with the clock standing
+      // until "Yes".
+      Wait(c.silence_ms - 1);
+      page.OnDeviceDatabaseNotice(1);
+      EXPECT_EQ(page.dismissed, 0) << c.name << ": still running at " << c.silence_ms - 1 << " ms";
+      Wait(1);
       page.OnDeviceDatabaseNotice(1);
     }
+    std::vector<uint32_t> icons;
+    EXPECT_EQ(BoxTexts(&icons), c.boxes) << c.name;
+    if (!icons.empty()) {
+      EXPECT_EQ(icons.back(), c.last_icon) << c.name;
+    }
+    EXPECT_EQ(first->status, c.first_status) << c.name;
     EXPECT_EQ(page.dismissed, 1) << c.name;
     EXPECT_EQ(page.CommandSent(), 0) << c.name;
     EXPECT_EQ(unit_.Devices().Sending(), 0) << c.name;
+    EXPECT_EQ(unit_.Devices().TransferActive(), 0) << c.name;
     EXPECT_EQ(DeviceBusyFlag(), 0) << c.name;
     EXPECT_EQ(EventGenerator::Instance().OperationFlag(), 1) << c.name << ": restored";
-    bool found = false;
-    std::vector<RefPtr<Window>> pushed;
-    page_bench_.bench.mails.Take(&pushed);
-    for (const RefPtr<Window>& box : pushed) {
-      auto* message = static_cast<MessageBox*>(box.get());
-      found |= Markup(message->Text()) == Markup(c.text->Text(0));
-    }
-    EXPECT_TRUE(found) << c.name;
-    // A notice after the ending opens no second box.
+    // A blink notice after the ending opens no second box.
     page.OnDeviceDatabaseNotice(1);
-    std::vector<RefPtr<Window>> more;
-    page_bench_.bench.mails.Take(&more);
-    EXPECT_TRUE(more.empty()) << c.name;
-    StoreOperationFlag(1);
+    EXPECT_TRUE(BoxTexts().empty()) << c.name;
   }
+}
+
+TEST_F(SoftwareUpdateReprogramTest, TheResultBoxOverThePage) {
+  JoinBoth();
+  Started(1000);
+  Reply(kDeviceA, 0, 8);
+  Reply(kDeviceB, 0, 8);
+  RefPtr<Window> box = page_bench_.PushedBox();
+  ASSERT_NE(box.get(), nullptr);
+  DrawWith(box, "software_update_reprogram_success", 0xf2e32c70fb78fed5ull);
 }
 
 TEST_F(SoftwareUpdateReprogramTest, CommandAgainAndAnUnknownCode) {
   Join(kDeviceA, kDeviceAId);
-  SoftwareUpdatePage& page = OpenReprogramming(1000);
-  page_bench_.PushedBox();
-  page.OnDialogResult(1);
+  SoftwareUpdatePage& page = Started(1000);
   Reply(kDeviceA, 0, 6);
   ASSERT_EQ(Row(0)->next_block, 32u);
   unit_.Sent();
@@ -824,15 +1074,19 @@ TEST_F(SoftwareUpdateReprogramTest, CommandAgainAndAnUnknownCode) {
   ASSERT_EQ(commands.size(), 1u);
   EXPECT_EQ(commands[0].data.back(), 0);
   EXPECT_EQ(Row(0)->status, &kTargetWaitingText);
-  Reply(kDeviceA, 0, 6);
-  EXPECT_EQ(Row(0)->next_block, 32u) << "the window after the command again starts at block 0";
-  // Any other value: its box with the whole value; the transfer runs on.
+  EXPECT_EQ(Row(0)->next_block, 0u);
+  unit_.Devices().ClearSendQueue();
+  Give(kDeviceA, ReplyBytes(0, 6));
+  EXPECT_EQ(Queued(), Blocks(32)) << "the window after the command again starts at block 0";
+  // Any other value: its box with the whole value, the low byte traced; the
+  // transfer runs on.
   page_bench_.bench.mails.Take();
+  DebugTrace::Clear();
   Reply(kDeviceA, 0, 0x0342);
-  std::vector<RefPtr<Window>> pushed;
-  page_bench_.bench.mails.Take(&pushed);
-  ASSERT_EQ(pushed.size(), 1u);
-  EXPECT_EQ(Markup(static_cast<MessageBox*>(pushed[0].get())->Text()), "Unknown error #834");
+  std::vector<uint32_t> icons;
+  EXPECT_EQ(BoxTexts(&icons), std::vector<std::string>{"Unknown error #834"});
+  EXPECT_EQ(icons, std::vector<uint32_t>{71});
+  EXPECT_EQ(TraceCount("N2K Status: Unknown code: 0x42"), 1);
   EXPECT_EQ(page.dismissed, 0);
 }
 

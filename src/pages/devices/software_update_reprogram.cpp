@@ -441,7 +441,9 @@ void SoftwareUpdatePage::DrawReprogramming() {
       if (Widget* widget = WidgetAt(id)) widget->visible = 1;
     }
     SetProgress(image_length_ > 0 ? static_cast<int32_t>(int64_t{sent} * 100 / image_length_) : 0);
+    // The bar leaves the clip at itself: the label gets the page's back.
     if (Widget* bar = WidgetAt(kProgress)) bar->Draw(0);
+    port->SetClipRect(&page);
     if (Widget* label = WidgetAt(kInProgress)) label->Draw(0);
   } else {
     for (size_t i = 0; i < rows.size(); ++i) {
