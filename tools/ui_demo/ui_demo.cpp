@@ -25,6 +25,9 @@
 // popup, or with --popup the system's page {1, ID} (e.g. 43, 45: the Device
 // Status pages, for no device) (ui_demo_window.cpp).
 //
+// ui_demo --reprogram <image file> [folder] plays a reprogramming of two bus
+// devices on the Software Update page (ui_demo_reprogram.cpp).
+//
 // ui_demo --test-pages [output folder] shows the pages that nothing in the
 // unit opens: the NMEA Test Page {1, 31} with "1234" added three times by
 // MENU, then the card-format error popup over it, closed by EXIT; then
@@ -441,6 +444,7 @@ int main(int argc, char** argv) {
   }
   if (argc > 1 && std::string(argv[1]) == "--test-pages") return ShowTestPages(argc > 2 ? argv[2] : ".");
   if (argc > 1 && std::string(argv[1]) == "--data-pages") return RunDataPages(argc > 2 ? argv[2] : ".");
+  if (argc > 2 && std::string(argv[1]) == "--reprogram") return RunReprogramming(argv[2], argc > 3 ? argv[3] : ".");
   Demo demo;
   if (!StartDemo(demo, argc > 1 ? argv[1] : ".")) return 1;
   AddDemoPageRows();

@@ -20,3 +20,8 @@ void AddDemoPageRows();
 // The data overlay pages as PNG files in `folder` (ui_demo_data_pages.cpp):
 // 0 when every frame was written.
 int RunDataPages(const std::string& folder);
+
+// The Software Update page's reprogramming mode with the image file at
+// `image_path`, its frames as PNG files in `folder` (ui_demo_reprogram.cpp):
+// 0 when every frame was written.
+int RunReprogramming(const std::string& image_path, const std::string& folder);
