@@ -95,7 +95,8 @@ void ProgrammableDevice::OnRequest(uint8_t destination, const std::vector<uint8_
 
 void ProgrammableDevice::OnCommand(const std::vector<uint8_t>& data) {
   if (data.size() < kCommandBytes || !OwnWord(data) || U16(data, 2) != product_id_) return;
-  ++commands_;
+  command_flags_.push_back(data[13]);
+  if (receiving_) return;
   if (options_.up_to_date) {
     Reply(0, 5);
     return;

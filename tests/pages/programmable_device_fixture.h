@@ -7,7 +7,8 @@
 // - it claims its address and answers the product-information request with
 //   its product code, so that the unit lists it as an own product;
 // - a command (130819) for its product id is answered with (0, 6) and its
-//   window size index (bits 8..15); it then collects the data blocks
+//   window size index (bits 8..15) (a command while it receives is
+//   refused, as the unit's own receiver does); it then collects the data blocks
 //   (130818) of each window, asks for the first two missing ones with
 //   (1, n) every 600 ms once a block of the window has come, replies
 //   (0, 6) for each stored window and at the end (0, 8) when the 16-bit sum
@@ -56,7 +57,9 @@ class ProgrammableDevice {
   // The sum of the stored image from byte 256 on.
   uint16_t StoredSum() const;
   bool Programmed() const { return programmed_; }
-  int32_t Commands() const { return commands_; }
+  // The flags byte of each command it took for its product (one refused
+  // while it receives included).
+  const std::vector<uint8_t>& CommandFlags() const { return command_flags_; }
   int32_t WindowsStored() const { return windows_stored_; }
   // The block numbers it asked for, in order.
   const std::vector<uint32_t>& Asked() const { return asked_; }
@@ -91,7 +94,7 @@ class ProgrammableDevice {
   bool silent_ = false;
   bool programmed_ = false;
   bool asked_again_ = false;
-  int32_t commands_ = 0;
+  std::vector<uint8_t> command_flags_;
   uint32_t length_ = 0;
   uint16_t command_sum_ = 0;
   std::vector<uint8_t> image_;

@@ -1,7 +1,9 @@
 // The Software Update page reprogramming two devices of the maker over the
 // virtual NMEA 2000 bus: the page, the unit's device manager and network
-// layer, and two scripted programmable devices on the bus's peer (one loses
-// a block once), all on the manual clock. The image is made by n2k_image.
+// layer, and two scripted programmable devices on the bus's peer, all on the
+// manual clock, the blink notice every 500 ms. The image is made by
+// n2k_image. One table: the second device loses a block once, asks for the
+// command again, already has the code, or falls silent.
 
 #include <gtest/gtest.h>
 
@@ -60,8 +62,43 @@ Bytes ImageFromTool(uint16_t product_id, const std::string& folder) {
   return bytes;
 }
 
-class SoftwareUpdateReprogramBusTest : public ::testing::Test {
+const char kSuccess[] = "Reprogram successful!";
+const char kTimedOut[] = "Some devices timed out and may not have finished reprogramming.";
+const char kNotNewer[] = "The selected software is not newer than the software already in the GPS Receiver.";
+
+struct BusCase {
+  const char* name;
+  n2k_test::ProgrammableDeviceOptions b;
+  std::vector<std::string> boxes;
+  bool b_programmed;
+  std::vector<uint8_t> b_command_flags;
+};
+
+n2k_test::ProgrammableDeviceOptions LosesOnce(uint32_t block) {
+  n2k_test::ProgrammableDeviceOptions options;
+  options.lose_once = {block};
+  return options;
+}
+n2k_test::ProgrammableDeviceOptions AsksAgain() {
+  n2k_test::ProgrammableDeviceOptions options;
+  options.command_again_once = true;
+  return options;
+}
+n2k_test::ProgrammableDeviceOptions UpToDate() {
+  n2k_test::ProgrammableDeviceOptions options;
+  options.up_to_date = true;
+  return options;
+}
+n2k_test::ProgrammableDeviceOptions SilentAfter(int32_t windows) {
+  n2k_test::ProgrammableDeviceOptions options;
+  options.silent_after_windows = windows;
+  return options;
+}
+
+class SoftwareUpdateReprogramBusTest : public ::testing::TestWithParam<BusCase> {
  protected:
+  static constexpr uint32_t kBlinkMs = 500;
+
   SoftwareUpdateReprogramBusTest()
       : folder_(::testing::TempDir() + "reprogram-bus-" + std::to_string(getpid()) + "-"),
         settings_path_(folder_ + "unit.dat") {
@@ -78,13 +115,15 @@ class SoftwareUpdateReprogramBusTest : public ::testing::Test {
   }
 
   // One 5 ms tick of the unit; the devices read what it sent and run their
-  // timers.
+  // timers; the page hears the blink notice as GroupManager would pass it.
   void Tick() {
     unit_.Tick();
     for (const CanFrame& frame : unit_.SentFrames()) {
       for (ProgrammableDevice* device : devices_) device->Take(frame);
     }
-    for (ProgrammableDevice* device : devices_) device->Step(unit_.events.clock.NowMs());
+    const uint32_t now = unit_.events.clock.NowMs();
+    for (ProgrammableDevice* device : devices_) device->Step(now);
+    if (page_ && !page_->dismissed && now % kBlinkMs == 0) page_->OnDeviceDatabaseNotice(1);
   }
   template <typename Done>
   bool RunUntil(uint32_t limit_ms, Done done) {
@@ -100,18 +139,18 @@ class SoftwareUpdateReprogramBusTest : public ::testing::Test {
   n2k_test::DeviceBus unit_;
   ui_test::WindowBench bench_;
   std::vector<ProgrammableDevice*> devices_;
+  RefPtr<SoftwareUpdatePage> page_;
 };
 
-TEST_F(SoftwareUpdateReprogramBusTest, TwoDevicesTakeAnImageFromTheTool) {
+TEST_P(SoftwareUpdateReprogramBusTest, TwoDevicesAndAnImageFromTheTool) {
+  const BusCase& c = GetParam();
   const build_settings::OwnProductRow& gps = build_settings::kOwnProductTable[kGpsRow];
   const Bytes image = ImageFromTool(gps.proprietary_id, folder_);
   ASSERT_EQ(image.size(), 256 + kPayloadBytes);
   const uint16_t sum = static_cast<uint16_t>(image[4] | image[5] << 8);
 
   ProgrammableDevice a(unit_, kDeviceA, kDeviceAId, gps.product_code, gps.proprietary_id);
-  n2k_test::ProgrammableDeviceOptions losing;
-  losing.lose_once = {kLostBlock};
-  ProgrammableDevice b(unit_, kDeviceB, kDeviceBId, gps.product_code, gps.proprietary_id, losing);
+  ProgrammableDevice b(unit_, kDeviceB, kDeviceBId, gps.product_code, gps.proprietary_id, c.b);
   devices_ = {&a, &b};
   a.Claim();
   b.Claim();
@@ -129,34 +168,58 @@ TEST_F(SoftwareUpdateReprogramBusTest, TwoDevicesTakeAnImageFromTheTool) {
   RefPtr<Window> parent(bench_.Make({1, 900}, 0, 0, 480, 480).get());
   RefPtr<uint8_t> buffer = MakeRefArray<uint8_t>(static_cast<uint32_t>(image.size()));
   for (size_t i = 0; i < image.size(); ++i) buffer[static_cast<int32_t>(i)] = image[i];
-  RefPtr<SoftwareUpdatePage> page =
-      MakeRef<SoftwareUpdatePage>(parent, buffer, static_cast<uint32_t>(image.size()));
-  page->HandleEvent(kEventOpen, 0, 0);
+  page_ = MakeRef<SoftwareUpdatePage>(parent, buffer, static_cast<uint32_t>(image.size()));
+  page_->HandleEvent(kEventOpen, 0, 0);
   bench_.mails.Take();
-  page->OnDialogResult(1);
+  page_->OnDialogResult(1);
+  const uint32_t started_ms = unit_.events.clock.NowMs();
 
-  ASSERT_TRUE(RunUntil(60000, [&] { return page->dismissed != 0; })) << "the transfer ends within a minute";
+  ASSERT_TRUE(RunUntil(60000, [&] { return page_->dismissed != 0; })) << "the transfer ends within a minute";
+  const uint32_t took_ms = unit_.events.clock.NowMs() - started_ms;
   std::vector<RefPtr<Window>> pushed;
   bench_.mails.Take(&pushed);
   std::vector<std::string> boxes;
-  for (const RefPtr<Window>& box : pushed) boxes.push_back(Markup(static_cast<MessageBox*>(box.get())->Text()));
-  EXPECT_EQ(boxes, std::vector<std::string>{"Reprogram successful!"});
+  for (const RefPtr<Window>& box : pushed) {
+    std::string text = Markup(static_cast<MessageBox*>(box.get())->Text());
+    std::replace(text.begin(), text.end(), '\n', ' ');  // as the box wrapped it
+    boxes.push_back(text);
+  }
+  EXPECT_EQ(boxes, c.boxes);
+  // A time-out comes only after 25 s of silence.
+  EXPECT_EQ(took_ms > 25000, c.boxes.back() == kTimedOut) << took_ms << " ms";
 
+  EXPECT_EQ(a.CommandFlags(), c.b_command_flags.size() > 1 ? c.b_command_flags : std::vector<uint8_t>{1})
+      << "device A: a command again while it receives is refused";
+  EXPECT_EQ(b.CommandFlags(), c.b_command_flags);
+  const bool a_programmed = c.boxes.back() == kSuccess;
   for (ProgrammableDevice* device : devices_) {
+    const bool programmed = device == &a ? a_programmed : c.b_programmed;
     const std::string name = "device " + std::to_string(device->Address());
-    EXPECT_EQ(device->Commands(), 1) << name;
-    EXPECT_TRUE(device->Programmed()) << name;
+    EXPECT_EQ(device->Programmed(), programmed) << name;
+    if (!programmed) continue;
     EXPECT_EQ(device->CommandSum(), sum) << name;
     EXPECT_EQ(device->StoredSum(), sum) << name;
     EXPECT_TRUE(device->Image() == image) << name << " holds the image";
     EXPECT_EQ(device->WindowsStored(), 3) << name;
   }
   // Blocks not come after 600 ms are asked for (the sender's pace can be
-  // slower); the lost one among them.
-  const std::vector<uint32_t>& asked = b.Asked();
-  EXPECT_NE(std::find(asked.begin(), asked.end(), kLostBlock), asked.end());
+  // slower); a lost one among them.
+  for (uint32_t lost : GetParam().b.lose_once) {
+    EXPECT_NE(std::find(b.Asked().begin(), b.Asked().end(), lost), b.Asked().end()) << lost;
+  }
   EXPECT_EQ(unit_.Devices().Sending(), 0);
   EXPECT_EQ(DeviceBusyFlag(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SoftwareUpdateReprogramBusTest,
+    ::testing::Values(
+        BusCase{"LosesABlockOnce", LosesOnce(kLostBlock), {kSuccess}, true, {1}},
+        BusCase{"AsksForTheCommandAgain", AsksAgain(), {kSuccess}, true, {1, 0}},
+        // A device that already has the code holds the window back (kept as
+        // designed): the other one waits until the silence ends the transfer.
+        BusCase{"AlreadyHasTheCode", UpToDate(), {kNotNewer, kTimedOut}, false, {1}},
+        BusCase{"FallsSilentAfterAWindow", SilentAfter(1), {kTimedOut}, false, {1}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
