@@ -1051,14 +1051,36 @@ TEST_F(SoftwareUpdateReprogramTest, TheEndings) {
   }
 }
 
-TEST_F(SoftwareUpdateReprogramTest, TheResultBoxOverThePage) {
+TEST_F(SoftwareUpdateReprogramTest, TheResultBoxOverThePageClosesAfter5000Ms) {
   JoinBoth();
   Started(1000);
   Reply(kDeviceA, 0, 8);
   Reply(kDeviceB, 0, 8);
+  // The box's time-out runs on EventGenerator's timers, their mails handled here.
+  EventGenerator& generator = EventGenerator::Instance();
+  Mailbox timers;
+  generator.SetOwnMailbox(timers.Address());
+  generator.ClearTimers();
+  auto run = [&](uint32_t ms) {
+    for (uint32_t t = 0; t < ms; t += 5) {
+      unit_.Tick();
+      RefPtr<Mail> mail;
+      while (timers.Take(&mail) == 0 && mail) generator.Dispatch(mail);
+    }
+  };
   RefPtr<Window> box = page_bench_.PushedBox();
   ASSERT_NE(box.get(), nullptr);
   DrawWith(box, "software_update_reprogram_success", 0xf2e32c70fb78fed5ull);
+  const std::string closed = "5 {" + std::to_string(box->PageKey()[0]) + ", " + std::to_string(box->PageKey()[1]) + "}";
+  page_bench_.bench.mails.Take();
+  run(4995);
+  std::vector<std::string> mails = page_bench_.bench.mails.Take();
+  EXPECT_EQ(std::count(mails.begin(), mails.end(), closed), 0) << "still shown at 4995 ms";
+  run(5);
+  mails = page_bench_.bench.mails.Take();
+  EXPECT_EQ(std::count(mails.begin(), mails.end(), closed), 1) << "closed at 5000 ms";
+  generator.CancelPendingEvent();
+  generator.SetOwnMailbox(kNoMailbox);
 }
 
 TEST_F(SoftwareUpdateReprogramTest, CommandAgainAndAnUnknownCode) {
