@@ -2,7 +2,10 @@
 // protocol's state as one table, and whole frames with the transfer made on
 // the scripted service line), an image received over the virtual NMEA 2000
 // bus (receive mode: the chart, the operation flag, the progress and the
-// checksum box), its keys and its dismissal. Mails to GroupManager and
+// checksum box), its keys and its dismissal, and the reprogramming of bus
+// devices (replies written from the wire layout, given over the bus or
+// straight to the listener: the set-up, block requests, the window advance,
+// the endings, the rows and boxes as frames). Mails to GroupManager and
 // Audio are captured; the clock is stepped by hand.
 
 #include "pages/devices/software_update_page.h"
