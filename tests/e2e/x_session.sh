@@ -397,3 +397,77 @@ expect_sent() {
   "$build/tools/n2k_devices/n2k_devices" --messages "$work/unit.log" | awk -v pgn="$1" '$3 == pgn'
   fail=1
 }
+
+# ---- the service port on a pseudo-terminal ----
+
+# Run first thing in a script whose unit takes a pseudo-terminal as its
+# service port: re-runs the script ($1, the further words its arguments)
+# under a holder of a fresh pseudo-terminal, unless it runs so already.
+# PTY_PATH names the terminal end (the unit's COM port in its ".ini");
+# descriptors PTY_NEAR_FD (that end) and PTY_FAR_FD (the one that
+# service_client --fd talks on) stay open for the whole run: a hang-up would
+# end the unit's port.
+hold_pseudo_terminal() {
+  [ -z "${PTY_FAR_FD:-}" ] || return 0
+  exec python3 -c '
+import fcntl, os, sys
+# Above the low numbers that the shell functions redirect (start_xvfb: 3).
+far, near = (fcntl.fcntl(fd, fcntl.F_DUPFD, 60) for fd in os.openpty())
+os.set_inheritable(far, True)
+os.set_inheritable(near, True)
+os.environ.update(PTY_FAR_FD=str(far), PTY_NEAR_FD=str(near), PTY_PATH=os.ttyname(near))
+os.execvp("bash", ["bash"] + sys.argv[1:])
+' "$@"
+}
+
+# Writes the file $1: a software image of three 1024-byte blocks for
+# `service_client blocks` whose bytes past the block numbers (CRC included)
+# hold no 00 01 or 00 02 pair, so that the unit's resync finds nothing in a
+# spoilt one.
+write_service_blocks() {
+  python3 - "$1" <<'PY'
+import sys
+def crc16(data):
+    crc = 0
+    for byte in data:
+        crc ^= byte
+        for _ in range(8):
+            crc = (crc >> 1) ^ 0xA001 if crc & 1 else crc >> 1
+    return crc
+image = bytes(0x10 + (i * 11) % 0xE0 for i in range(3 * 1024))
+for n in range(3):
+    block = n.to_bytes(2, "big") + image[n * 1024:(n + 1) * 1024]
+    block += crc16(block).to_bytes(2, "big")
+    assert all(block[i] or block[i + 1] not in (1, 2) for i in range(1, len(block) - 1)), n
+open(sys.argv[1], "wb").write(image)
+PY
+}
+
+# ---- images over NMEA 2000 from tools/n2k_loggen's image sender ----
+
+# Writes $work/$1.log, the bus of tools/n2k_loggen's scenario
+# $1_scenario.txt (updater, updater_bad, updater_cut), from the caller's
+# `build`; the first call makes the image they send, $work/updater_image.bin
+# (20 KiB by n2k_image, whose check of it must pass). Fails the test when a
+# tool fails.
+write_updater_log() {
+  local tools="$here/../../tools/n2k_loggen"
+  if [ ! -f "$work/updater_image.bin" ]; then
+    awk 'BEGIN { for (i = 0; i < 20224; i++) printf "%c", (i * 7 + 3) % 251 + 1 }' > "$work/payload.bin"
+    "$build/tools/n2k_image/n2k_image" "$work/payload.bin" "$work/updater_image.bin" ||
+      { echo "FAIL: n2k_image"; exit 1; }
+    "$build/tools/n2k_image/n2k_image" "$work/updater_image.bin" > /dev/null ||
+      { echo "FAIL: n2k_image finds the sum wrong"; exit 1; }
+  fi
+  cp "$tools/$1_scenario.txt" "$work/"
+  "$build/tools/n2k_loggen/n2k_loggen" "$work/$1_scenario.txt" > "$work/$1.log" || { echo "FAIL: n2k_loggen $1"; exit 1; }
+}
+
+# The replies the unit sent to an image sender, "flag value" a line, from
+# its recorded traffic ($work/unit.log, read by the caller's `build`'s
+# n2k_devices).
+updater_replies() {
+  "$build/tools/n2k_devices/n2k_devices" --messages "$work/unit.log" |
+    awk '$3 == 130820 && $4 != 48 { print $8, $12 $11 $10 $9 }' |
+    while read -r flag value; do echo "$((16#$flag)) $((16#$value))"; done
+}
