@@ -18,7 +18,6 @@ set -u
 program="$1"
 build="$2"
 here=$(cd "$(dirname "$0")" && pwd)
-tools="$here/../../tools/n2k_loggen"
 datdump="$build/tools/datdump/datdump"
 source "$here/x_session.sh"
 need_x_tools
@@ -27,35 +26,23 @@ app=""
 xvfb=""
 trap 'kill -9 $app $xvfb 2> /dev/null; rm -rf "$work"' EXIT
 cd "$work"
-awk 'BEGIN { for (i = 0; i < 20224; i++) printf "%c", (i * 7 + 3) % 251 + 1 }' > payload.bin
-"$build/tools/n2k_image/n2k_image" payload.bin updater_image.bin || { echo "FAIL: n2k_image"; exit 1; }
-"$build/tools/n2k_image/n2k_image" updater_image.bin > /dev/null || { echo "FAIL: n2k_image finds the sum wrong"; exit 1; }
-for log in updater updater_bad updater_cut; do
-  cp "$tools/${log}_scenario.txt" .
-  "$build/tools/n2k_loggen/n2k_loggen" "${log}_scenario.txt" > "$log.log" || { echo "FAIL: n2k_loggen $log"; exit 1; }
-done
+for log in updater updater_bad updater_cut; do write_updater_log $log; done
 ln -s "$program" SF420
 fail=0
 
-# The replies the unit sent, "flag value" a line, from the recorded log.
-unit_replies() {
-  "$build/tools/n2k_devices/n2k_devices" --messages unit.log |
-    awk '$3 == 130820 && $4 != 48 { print $8, $12 $11 $10 $9 }' |
-    while read -r flag value; do echo "$((16#$flag)) $((16#$value))"; done
-}
 use_log() { printf '[CAN]\nDevice=replay:%s.log\nRecord=unit.log\n' "$1" > SF420.ini; rm -f unit.log; }
 
 # ---- updater, under Xvfb ----
 use_log updater
 start_in_window SF420
-for _ in $(seq 400); do unit_replies 2> /dev/null | grep -qx "0 8" && break; sleep 0.1; done
+for _ in $(seq 400); do updater_replies 2> /dev/null | grep -qx "0 8" && break; sleep 0.1; done
 expect_screen flash_programming_screen.png
 sleep 5
 expect_screen flash_programming_screen.png
 end_unit
 # The command's and four windows' (0, 6), the held blocks asked for (every
 # 600 ms until they came), then one (0, 8).
-unit_replies > replies.txt
+updater_replies > replies.txt
 [ "$(grep -cx "0 6" replies.txt)" = 5 ] && grep -qx "1 5" replies.txt && grep -qx "1 40" replies.txt &&
   [ "$(grep -cx "0 8" replies.txt)" = 1 ] && [ "$(grep -cvx "1 5\|1 40\|0 6\|0 8" replies.txt)" = 0 ] &&
   [ "$(tail -1 replies.txt)" = "0 8" ] ||
@@ -66,17 +53,17 @@ xvfb=""
 # ---- updater-bad ----
 use_log updater_bad
 SDL_AUDIODRIVER=dummy start_headless SF420
-for _ in $(seq 400); do unit_replies | grep -qx "0 1" && break; sleep 0.1; done
+for _ in $(seq 400); do updater_replies | grep -qx "0 1" && break; sleep 0.1; done
 sleep 1
 end_unit
-unit_replies | grep -cx "0 1" | grep -qx 1 || { echo "FAIL: updater-bad: no single (0, 1)"; fail=1; }
-unit_replies | grep -qx "0 8" && { echo "FAIL: updater-bad: a (0, 8)"; fail=1; }
+updater_replies | grep -cx "0 1" | grep -qx 1 || { echo "FAIL: updater-bad: no single (0, 1)"; fail=1; }
+updater_replies | grep -qx "0 8" && { echo "FAIL: updater-bad: a (0, 8)"; fail=1; }
 
 # ---- updater-cut ----
 use_log updater_cut
 SDL_AUDIODRIVER=dummy start_headless SF420
 for _ in $(seq 500); do
-  [ "$(unit_replies | grep -cx "0 6")" -ge 3 ] && break
+  [ "$(updater_replies | grep -cx "0 6")" -ge 3 ] && break
   sleep 0.1
 done
 # 25 s after the last window stored, and a second of depth after that.

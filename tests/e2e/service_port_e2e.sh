@@ -17,18 +17,8 @@ client="$build/tools/service_client/service_client"
 datdump="$build/tools/datdump/datdump"
 [ -x "$client" ] || { echo "SKIP: no service_client in $build"; exit 77; }
 
-# Re-run under a holder of a fresh pseudo-terminal: descriptors PTY_FAR_FD and
-# PTY_NEAR_FD stay open in this shell for the whole run.
-if [ -z "${PTY_FAR_FD:-}" ]; then
-  exec python3 -c '
-import os, sys
-far, near = os.openpty()
-os.set_inheritable(far, True)
-os.set_inheritable(near, True)
-os.environ.update(PTY_FAR_FD=str(far), PTY_NEAR_FD=str(near), PTY_PATH=os.ttyname(near))
-os.execvp("bash", ["bash"] + sys.argv[1:])
-' "$0" "$@"
-fi
+source "$(dirname "$0")/x_session.sh"
+hold_pseudo_terminal "$0" "$@"
 
 work=$(mktemp -d)
 trap 'kill -9 $app 2> /dev/null; rm -rf "$work"' EXIT
@@ -62,24 +52,7 @@ for _ in $(seq 40); do [ "$(line_rate)" = 9600 ] && break; sleep 0.05; done
 [ "$(line_rate)" = 9600 ] || { echo "FAIL: the line runs at $(line_rate) baud, not 9600"; fail=1; }
 check "serial number at the new rate" 123456789 serial
 
-# Three blocks whose bytes past the block numbers (CRC included) hold no
-# 00 01 or 00 02 pair, so the unit's resync finds nothing in a spoilt one.
-python3 - image.bin <<'PY'
-import sys
-def crc16(data):
-    crc = 0
-    for byte in data:
-        crc ^= byte
-        for _ in range(8):
-            crc = (crc >> 1) ^ 0xA001 if crc & 1 else crc >> 1
-    return crc
-image = bytes(0x10 + (i * 11) % 0xE0 for i in range(3 * 1024))
-for n in range(3):
-    block = n.to_bytes(2, "big") + image[n * 1024:(n + 1) * 1024]
-    block += crc16(block).to_bytes(2, "big")
-    assert all(block[i] or block[i + 1] not in (1, 2) for i in range(1, len(block) - 1)), n
-open(sys.argv[1], "wb").write(image)
-PY
+write_service_blocks image.bin
 "$client" --fd "$PTY_FAR_FD" blocks image.bin --rate-index 3 --corrupt 1 > blocks.out 2> blocks.err &
 sender=$!
 seen_57600=0
