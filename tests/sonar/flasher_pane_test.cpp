@@ -498,21 +498,10 @@ TEST_F(FlasherPaneTest, APaneTooSmallForTheDialDrawsItsFrameAndTexts) {
 // EventGenerator's dispatcher, as its task would hand it on.
 class FlasherRoadTest : public FlasherPaneTest {
  protected:
-  // Ticks until `pings` ping records reached the hub.
+  // The simulator's road until `pings` ping records reached the hub.
   void RunPings(int pings) {
-    StartTask();
     Live().SubscribeSonar(hub_.Address());
-    sonar().SetSimulatorSettings(1, -1, 1);
-    int seen = 0;
-    for (int tick = 0; seen < pings && tick < 4 * pings; ++tick) {
-      TickAndPump();
-      clock_.Advance(50);
-      for (const RefPtr<Mail>& mail : hub_.Take()) {
-        seen += mail->message_id == kSonarPingRecord;
-        EventGenerator::Instance().Dispatch(mail);
-      }
-    }
-    ASSERT_EQ(seen, pings);
+    RunSimulatorPings(hub_, pings);
   }
 
   const Bitmap4& Frame() { return surface_->target(); }

@@ -371,28 +371,31 @@ TEST_F(DepthRangeTest, WithAutoRangeOnlyRangesThatKeepTheBottomInTheirBandApply)
 
 // ---- golden frames ----
 
+// Each popup over "Full Sonar Chart" after 300 simulated pings from the
+// generator's start state, as MENU on the chart opens it.
 TEST_F(QuickAdjustTest, GoldenFrames) {
+  RunPings(300);
   struct Case {
     PageMaker make;
     uint32_t id;
     const char* name;
     uint64_t english, russian;
   } const cases[] = {
-      {&MakeSensitivityPage, 1003, "popup_sensitivity", 0x97693cb2edb9ef96ull,
-       0x763e3746366186eull},
-      {&MakeGraylinePage, 1004, "popup_grayline", 0xec92fb0d0b788195ull,
-       0xa140603400fc7276ull},
-      {&MakeChartSpeedPage, 1006, "popup_chart_speed", 0x68c8368015f6e23dull,
-       0x539b0b5efc0381b1ull},
-      {&MakePingSpeedPage, 1018, "popup_ping_speed", 0xf0c2d7a7531d1b1ull,
-       0x420fe0dd99b78dd5ull},
-      {&MakeDepthRangePage, 1005, "popup_depth_range", 0x4f0811896000f8d6ull,
-       0xda48a4a7a214642ull},
+      {&MakeSensitivityPage, 1003, "popup_sensitivity", 0x498cb1ae16bfe31ull,
+       0x852725c35dc00002ull},
+      {&MakeGraylinePage, 1004, "popup_grayline", 0x7e379f9a00bec4d7ull,
+       0x4bd4c91c447b0133ull},
+      {&MakeChartSpeedPage, 1006, "popup_chart_speed", 0xc922cd55406246a3ull,
+       0xba6a13d69794239cull},
+      {&MakePingSpeedPage, 1018, "popup_ping_speed", 0x9fb50208ba279a9full,
+       0x4cc57fcb1f30ccb4ull},
+      {&MakeDepthRangePage, 1005, "popup_depth_range", 0x89cd0319951f5051ull,
+       0xae896b284154305aull},
   };
   for (const Case& c : cases) {
     for (uint32_t language : {0u, kRussian}) {
+      DrawFullChart(language);
       RefPtr<Window> page = Open(c.make, c.id, language);
-      ClearFrame();
       page->HandleEvent(kEventDrawActive, 0, 0);
       const std::string name = std::string(c.name) + (language ? "_russian" : "");
       graphics_test::ExpectFrame(Frame(), name.c_str(), language ? c.russian : c.english);

@@ -171,23 +171,6 @@ class SonarChartOverlaysTest : public SonarFixture {
     return height + 2;
   }
 
-  // Ticks until `pings` ping records reached the hub, every mail of the
-  // hub's mailbox handed to EventGenerator's dispatcher as its task would.
-  void RunPings(int pings) {
-    StartTask();
-    sonar().SetSimulatorSettings(1, -1, 1);
-    int seen = 0;
-    for (int tick = 0; seen < pings && tick < 4 * pings; ++tick) {
-      TickAndPump();
-      clock_.Advance(50);
-      for (const RefPtr<Mail>& mail : hub_.Take()) {
-        seen += mail->message_id == kSonarPingRecord;
-        EventGenerator::Instance().Dispatch(mail);
-      }
-    }
-    ASSERT_EQ(seen, pings);
-  }
-
   SurfaceHandle surface_;
   RefPtr<GraphicsPort> port_;
   Mutex mutex_;
@@ -589,7 +572,7 @@ TEST_F(SonarChartOverlaysTest, EveryLetterOfTheOverlayTextsHasAGlyphInItsFont) {
 // Whole frames after 300 simulated pings from the generator's start state.
 TEST_F(SonarChartOverlaysTest, GoldenFrames) {
   StartHub();
-  RunPings(300);
+  RunSimulatorPings(hub_, 300);
   StoreFlags(kShowWaterTemperature | kShowZoomBar | kShowZoneAlarmBar | kShowAmplitudeScope);
   SetZone(24.0f, 38.0f);
   struct Case {

@@ -131,6 +131,11 @@ class SonarFixture : public ::testing::Test {
     sonar_.Tick();
     Pump();
   }
+  // The simulator's road from its start state until `pings` ping records
+  // reached `hub` (the live data hub's sonar mailbox, subscribed by the
+  // caller), every mail of `hub` handed to EventGenerator's dispatcher as its
+  // task would: the hub's full charts then hold a fixed picture.
+  void RunSimulatorPings(Recorder& hub, int pings);
 
   // The bytes of a stored field (empty when missing).
   static Bytes Stored(uint32_t item, int32_t field);

@@ -6,7 +6,9 @@
 #include "services/component_registry.h"
 #include "services/data_storage.h"
 #include "services/event_generator.h"
+#include "services/live_data.h"
 #include "services/product_identity.h"
+#include "sonar/sonar_chart_pane.h"
 #include "ui/group_manager.h"
 #include "ui/group_manager_mails.h"
 #include "ui/message_box.h"
@@ -176,6 +178,25 @@ void SonarMenuFixture::ClearFrame() {
   port_->SetColourIndex(5, 0);
   port_->DrawBox(0, 0, 479, 479, 0);
   port_->RestoreState();
+}
+
+void SonarMenuFixture::RunPings(int pings) {
+  EventGenerator::Instance().Live().SubscribeSonar(hub_.Address());
+  RunSimulatorPings(hub_, pings);
+}
+
+void SonarMenuFixture::DrawFullChart(uint32_t language) {
+  const uint32_t key[2] = {0, 1001};
+  static constexpr MailboxAddress kOwner{0, 0};
+  const PageArguments a{key,     PackSize(0, 0), PackSize(480, 480), &kOwner, &mutex_, port_, &SonarLayout::Active(),
+                        language, nullptr};
+  RefPtr<SonarChartPane> pane = MakeRef<SonarChartPane>(a);
+  pane->HandleEvent(kEventOpen, 0, 0);
+  // The automatic range moved the chart to the simulated depth's range: the
+  // event of that change (its mail goes to EventGenerator's task).
+  pane->NotifyDeviceDatabase(8);
+  pane->HandleEvent(kEventDrawActive, 0, 0);
+  pane->Close();
 }
 
 }  // namespace sonar_test

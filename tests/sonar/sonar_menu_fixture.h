@@ -83,6 +83,13 @@ class SonarMenuFixture : public SonarFixture {
   const Bitmap4& Frame() const;
   // The whole screen in palette grey 0, as before a page is drawn.
   void ClearFrame();
+  // The simulator's road from its start state for `pings` pings, every
+  // report handed to the live data hub: its full charts then hold a fixed
+  // picture.
+  void RunPings(int pings);
+  // "Full Sonar Chart" (pane 1001 over the whole screen) drawn in `language`
+  // from the hub's charts as they stand, as under a popup of the chart.
+  void DrawFullChart(uint32_t language = 0);
 
   RefPtr<GraphicsPort> port_;
   Mutex mutex_;
@@ -91,6 +98,7 @@ class SonarMenuFixture : public SonarFixture {
 
  private:
   Recorder events_;
+  Recorder hub_;  // the live data hub's sonar mailbox
   RefPtr<Window> listener_;
   SurfaceHandle surface_{};
 };
