@@ -35,7 +35,7 @@ use_log() { printf '[CAN]\nDevice=replay:%s.log\nRecord=unit.log\n' "$1" > SF420
 # ---- updater, under Xvfb ----
 use_log updater
 start_in_window SF420
-for _ in $(seq 400); do updater_replies 2> /dev/null | grep -qx "0 8" && break; sleep 0.1; done
+wait_for_reply "0 8" 60
 expect_screen flash_programming_screen.png
 sleep 5
 expect_screen flash_programming_screen.png
@@ -53,7 +53,7 @@ xvfb=""
 # ---- updater-bad ----
 use_log updater_bad
 SDL_AUDIODRIVER=dummy start_headless SF420
-for _ in $(seq 400); do updater_replies | grep -qx "0 1" && break; sleep 0.1; done
+wait_for_reply "0 1" 60
 sleep 1
 end_unit
 updater_replies | grep -cx "0 1" | grep -qx 1 || { echo "FAIL: updater-bad: no single (0, 1)"; fail=1; }
@@ -62,10 +62,7 @@ updater_replies | grep -qx "0 8" && { echo "FAIL: updater-bad: a (0, 8)"; fail=1
 # ---- updater-cut ----
 use_log updater_cut
 SDL_AUDIODRIVER=dummy start_headless SF420
-for _ in $(seq 500); do
-  [ "$(updater_replies | grep -cx "0 6")" -ge 3 ] && break
-  sleep 0.1
-done
+wait_for_reply "0 6" 60 3
 # 25 s after the last window stored, and a second of depth after that.
 sleep 28
 end_unit

@@ -471,3 +471,17 @@ updater_replies() {
     awk '$3 == 130820 && $4 != 48 { print $8, $12 $11 $10 $9 }' |
     while read -r flag value; do echo "$((16#$flag)) $((16#$value))"; done
 }
+
+# Waits up to $2 seconds until the unit has sent the reply $1 ("flag value",
+# as updater_replies gives it) at least $3 times (default once); returns 1
+# when it never has. One look a second: each decodes the whole recorded log,
+# and looking more often loads the machine whose unit takes a bus replayed
+# in time (a stalled unit loses frames).
+wait_for_reply() {
+  local until=$((SECONDS + $2))
+  while [ $SECONDS -lt $until ]; do
+    [ "$(updater_replies 2> /dev/null | grep -cx "$1")" -ge "${3:-1}" ] && return 0
+    sleep 1
+  done
+  return 1
+}
