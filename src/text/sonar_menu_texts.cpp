@@ -22,13 +22,12 @@ const LocalizedText kDepthRangeTitle{{
     "Dybdeomr\xE5" "de", "Djupomr\xE5" "de", "|1|\xC4\xE8\xE0\xEF\xE0\xE7\xEE\xED \xE3\xEB\xF3\xE1\xE8\xED",
     "Rozsah hloubky", "Dieptebereik", "Syvyysalue"}};
 
-// fr: Vitesse de défilement; es: Velocidad del gráfico; it: Velocità grafico; da: Skærmhastighed
-// ru: Скорость прокрутки; fi: Näytön nopeus
+// fr: Vitesse défilement; es: Velocidad gráfico; it: Velocità grafico; da: Skærmhastighed
+// ru: Скор. прокрутки; fi: Näytön nopeus
 const LocalizedText kChartSpeedTitle{{
-    "Chart Speed", "Vitesse de d\xE9" "filement", "Bildvorschub", "Velocidad del gr\xE1" "fico",
-    "Velocit\xE0 grafico", "Sk\xE6rmhastighed", "Bildhastighet",
-    "|1|\xD1\xEA\xEE\xF0\xEE\xF1\xF2\xFC \xEF\xF0\xEE\xEA\xF0\xF3\xF2\xEA\xE8", "Rychlost diagramu", "Kaartsnelheid",
-    "N\xE4yt\xF6n nopeus"}};
+    "Chart Speed", "Vitesse d\xE9" "filement", "Bildvorschub", "Velocidad gr\xE1" "fico", "Velocit\xE0 grafico",
+    "Sk\xE6rmhastighed", "Bildhastighet", "|1|\xD1\xEA\xEE\xF0. \xEF\xF0\xEE\xEA\xF0\xF3\xF2\xEA\xE8",
+    "Rychlost diagramu", "Kaartsnelheid", "N\xE4yt\xF6n nopeus"}};
 
 // it: Velocità ping; ru: Частота импульсов; cs: Rychlost pingů
 const LocalizedText kPingSpeedTitle{{

@@ -1,7 +1,7 @@
 // The quick adjustment popups (Sensitivity, Grayline, Chart Speed, Ping
 // Speed, Depth Range) on a fresh sonar: their place, the frequency question
 // of the split-frequency chart, what each key press writes, and what a
-// close marks changed.
+// close marks changed; the place and the title of every sonar menu page.
 
 #include "sonar/quick_adjust_popups.h"
 
@@ -14,12 +14,22 @@
 
 #include "foundation/text_helpers.h"
 #include "graphics/sheet_fixture.h"
+#include "graphics/text_api.h"
 #include "services/event_generator.h"
 #include "services/live_data.h"
-#include "sonar/depth_range_page.h"
-#include "sonar/sonar_menu_fixture.h"
-#include "sonar/sonar_features_page.h"
+#include "sonar/adjust_zone_alarm_page.h"
 #include "sonar/chart_data_shown_page.h"
+#include "sonar/depth_range_page.h"
+#include "sonar/sonar_alarms_page.h"
+#include "sonar/sonar_chart_limits_page.h"
+#include "sonar/sonar_debug_page.h"
+#include "sonar/sonar_features_page.h"
+#include "sonar/sonar_menu_fixture.h"
+#include "sonar/sonar_simulator_page.h"
+#include "sonar/sonar_test_page.h"
+#include "sonar/transducer_type_page.h"
+#include "sonar/units_of_measure_page.h"
+#include "sonar/water_calibration_pages.h"
 #include "ui/message_box.h"
 #include "ui/sonar_layout.h"
 #include "widgets/knob_slider.h"
@@ -369,6 +379,42 @@ TEST_F(DepthRangeTest, WithAutoRangeOnlyRangesThatKeepTheBottomInTheirBandApply)
   EXPECT_FLOAT_EQ(StoredChart(kPreset).lower, static_cast<float>(ExpandChartRange(0.0f, 60.0f)));
 }
 
+// A title longer than its bar is cut off: a popup's vertical title, drawn
+// upwards from the row above bottom - 7, at the bar's top (y + 4); a page's
+// title, drawn from x + 6, at the bar's right end (right - 4). Every title of
+// the sonar pages fits its bar in each language, in the window's title font
+// (Keel Offset and Calibrate Speed have none).
+TEST_F(QuickAdjustTest, EveryTitleFitsItsBarInEachLanguage) {
+  struct Case {
+    PageMaker make;
+    uint32_t id;
+    bool vertical;
+  } const cases[] = {
+      {&MakeSensitivityPage, 1003, true},       {&MakeGraylinePage, 1004, true},
+      {&MakeChartSpeedPage, 1006, true},        {&MakePingSpeedPage, 1018, true},
+      {&MakeDepthRangePage, 1005, true},        {&MakeUnitsOfMeasurePage, 1000, false},
+      {&MakeSonarFeaturesPage, 1001, false},    {&MakeChartDataShownPage, 1002, false},
+      {&MakeSonarChartLimitsPage, 1007, false}, {&MakeSonarAlarmsPage, 1010, false},
+      {&MakeAdjustZoneAlarmPage, 1012, false},  {&MakeSonarDebugPage, 1014, false},
+      {&MakeSonarTestPage, 1015, false},        {&MakeTransducerTypePage, 1016, false},
+      {&MakeSonarSimulatorPage, 1017, false},
+  };
+  for (const Case& c : cases) {
+    for (uint32_t language = 0; language < LocalizedText::kLanguages; ++language) {
+      RefPtr<Window> page = Open(c.make, c.id, language);
+      SCOPED_TRACE(std::to_string(c.id) + " language " + std::to_string(language) + ": " + Markup(page->title));
+      ASSERT_FALSE(page->title.IsEmpty());
+      EXPECT_EQ(page->vertical_title != 0, c.vertical);
+      const int32_t font = static_cast<int32_t>(page->title_font);
+      TextSize size;
+      MeasureText(&font, page->title, &size);
+      const int room = c.vertical ? (page->bottom - 7) - (page->y + 4) : (page->right - 4) - (page->x + 6) + 1;
+      EXPECT_LE(size.width, room);
+      page->Close();
+    }
+  }
+}
+
 // ---- golden frames ----
 
 // Each popup over "Full Sonar Chart" after 300 simulated pings from the
@@ -386,7 +432,7 @@ TEST_F(QuickAdjustTest, GoldenFrames) {
       {&MakeGraylinePage, 1004, "popup_grayline", 0x7e379f9a00bec4d7ull,
        0x4bd4c91c447b0133ull},
       {&MakeChartSpeedPage, 1006, "popup_chart_speed", 0xc922cd55406246a3ull,
-       0xba6a13d69794239cull},
+       0x3e5e7ac73b980995ull},
       {&MakePingSpeedPage, 1018, "popup_ping_speed", 0x9fb50208ba279a9full,
        0x4cc57fcb1f30ccb4ull},
       {&MakeDepthRangePage, 1005, "popup_depth_range", 0x89cd0319951f5051ull,
