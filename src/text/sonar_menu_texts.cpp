@@ -11,29 +11,28 @@ const LocalizedText kSensitivityTitle{{
     "K\xE4nslighet", "|1|\xD7\xF3\xE2\xF1\xF2\xE2\xE8\xF2\xE5\xEB\xFC\xED\xEE\xF1\xF2\xFC", "Citlivost",
     "Gevoeligheid", "Herkkyys"}};
 
-// es: Línea gris; da: Gråstreg; sv: Grålinje; ru: Серая линия; cs: Šedá linie
+// es: Línea gris; da: Grålinje; sv: Grålinje; ru: Серая линия; cs: Šedá linie
 const LocalizedText kGraylineTitle{{
-    "Grayline", "Ligne grise", "Graulinie", "L\xEDnea gris", "Linea grigia", "Gr\xE5streg", "Gr\xE5linje",
+    "Grayline", "Ligne grise", "Graulinie", "L\xEDnea gris", "Linea grigia", "Gr\xE5linje", "Gr\xE5linje",
     "|1|\xD1\xE5\xF0\xE0\xFF \xEB\xE8\xED\xE8\xFF", "|2|S|0|ed\xE1 linie", "Grijslijn", "Harmaaviiva"}};
 
-// it: Scala profondità; da: Dybdeområde; sv: Djupområde; ru: Диапазон глубин
+// it: Scala di profondità; da: Dybdeområde; sv: Djupområde; ru: Диапазон глубин
 const LocalizedText kDepthRangeTitle{{
-    "Depth Range", "Plage de profondeur", "Tiefenbereich", "Rango de profundidad", "Scala profondit\xE0",
+    "Depth Range", "Echelle de profondeur", "Tiefenbereich", "Escala de profundidad", "Scala di profondit\xE0",
     "Dybdeomr\xE5" "de", "Djupomr\xE5" "de", "|1|\xC4\xE8\xE0\xEF\xE0\xE7\xEE\xED \xE3\xEB\xF3\xE1\xE8\xED",
     "Rozsah hloubky", "Dieptebereik", "Syvyysalue"}};
 
-// fr: Vitesse défilement; es: Velocidad gráfico; it: Velocità grafico; da: Skærmhastighed
-// ru: Скор. прокрутки; fi: Näytön nopeus
+// fr: Vitesse défilement; es: Velocidad gráfico; it: Velocità grafico; ru: Скор. прокрутки
 const LocalizedText kChartSpeedTitle{{
-    "Chart Speed", "Vitesse d\xE9" "filement", "Bildvorschub", "Velocidad gr\xE1" "fico", "Velocit\xE0 grafico",
-    "Sk\xE6rmhastighed", "Bildhastighet", "|1|\xD1\xEA\xEE\xF0. \xEF\xF0\xEE\xEA\xF0\xF3\xF2\xEA\xE8",
-    "Rychlost diagramu", "Kaartsnelheid", "N\xE4yt\xF6n nopeus"}};
+    "Chart Speed", "Vitesse d\xE9" "filement", "Bildlauftempo", "Velocidad gr\xE1" "fico", "Velocit\xE0 grafico",
+    "Rullehastighed", "Bildhastighet", "|1|\xD1\xEA\xEE\xF0. \xEF\xF0\xEE\xEA\xF0\xF3\xF2\xEA\xE8",
+    "Rychlost diagramu", "Kaartsnelheid", "Kaikukuvan nopeus"}};
 
-// it: Velocità ping; ru: Частота импульсов; cs: Rychlost pingů
+// ru: Темп посылок; cs: Četnost pingů
 const LocalizedText kPingSpeedTitle{{
-    "Ping Speed", "Cadence d'impulsion", "Pingrate", "Velocidad de ping", "Velocit\xE0 ping", "Pinghastighed",
-    "Pinghastighet", "|1|\xD7\xE0\xF1\xF2\xEE\xF2\xE0 \xE8\xEC\xEF\xF3\xEB\xFC\xF1\xEE\xE2", "Rychlost ping|2|u|0|",
-    "Pingsnelheid", "Pingausnopeus"}};
+    "Ping Speed", "Cadence d'impulsion", "Ping-Rate", "Cadencia de pulsos", "Cadenza impulsi", "Ping-hastighed",
+    "Pinghastighet", "|1|\xD2\xE5\xEC\xEF \xEF\xEE\xF1\xFB\xEB\xEE\xEA", "|2|C|0|etnost ping|2|u|0|",
+    "Pingsnelheid", "Pulssitiheys"}};
 
 // ru: Функции эхолота
 const LocalizedText kSonarFeaturesTitle{{

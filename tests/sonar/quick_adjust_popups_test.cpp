@@ -434,7 +434,7 @@ TEST_F(QuickAdjustTest, GoldenFrames) {
       {&MakeChartSpeedPage, 1006, "popup_chart_speed", 0xc922cd55406246a3ull,
        0x3e5e7ac73b980995ull},
       {&MakePingSpeedPage, 1018, "popup_ping_speed", 0x9fb50208ba279a9full,
-       0x4cc57fcb1f30ccb4ull},
+       0xab64c9ca1668142ull},
       {&MakeDepthRangePage, 1005, "popup_depth_range", 0x89cd0319951f5051ull,
        0xae896b284154305aull},
   };
