@@ -58,7 +58,9 @@ std::vector<uint8_t> ProductInformation(uint16_t product_code, const std::string
 }
 
 DeviceBus::DeviceBus() {
-  // The node opens the layer afresh, in place of the plain bus's handle.
+  // The node opens the layer afresh, in place of the plain bus's handle, on
+  // a bus that an earlier test may have switched off.
+  SetCanEnabled(1);
   N2kNetworkReset();
   EXPECT_EQ(StartN2kNode(0, "SF520"), 0);
   const int16_t settings[2] = {0, 0};

@@ -68,11 +68,15 @@ struct Item {
 
 class DataViewerPageTest : public ::testing::Test {
  protected:
+  // The device manager and the stored layout outlive a test: the fuel
+  // computation and the groups start afresh.
   void SetUp() override {
     product_identity_testing::UseBaseName("SF420");
+    DataStorage::ClearGroups();
     EventGenerator& generator = EventGenerator::Instance();
     MutexGuard guard(generator.TheMutex());
     Bus() = DataSources();
+    generator.Devices().Fuel() = FuelManager(&Bus());
     Bus().SetLoaded(1);
     Local(generator.Live().DepthSources(), {10, 11});
     Local(generator.Live().TemperatureSources(), {14});

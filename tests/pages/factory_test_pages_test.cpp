@@ -45,8 +45,11 @@ class FactoryPagesTest : public ::testing::Test {
                                   &SonarLayout::Active(), 0, nullptr};
     sequencer_ = MakeRef<TestSequencer>(arguments);
   }
+  // The bus and EventGenerator's mailbox are the unit's for the next test.
   void TearDown() override {
     generator_.ClearTimers();
+    generator_.SetOwnMailbox(kNoMailbox);
+    SetCanEnabled(1);
     SetSystemClock(nullptr);
   }
 
