@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "kernel/mutex.h"
 #include "nmea/n2k/n2k_node.h"
 #include "nmea/n2k/n2k_senders.h"
 #include "platform/can_driver.h"
@@ -58,6 +59,14 @@ std::vector<uint8_t> ProductInformation(uint16_t product_code, const std::string
 }
 
 DeviceBus::DeviceBus() {
+  // The device manager outlives a test: it starts with the lists of a unit
+  // just switched on.
+  {
+    MutexGuard guard(EventGenerator::Instance().TheMutex());
+    Bus() = DataSources();
+    Devices().Fuel() = FuelManager(&Bus());
+    Devices().FluidAlarms() = FluidAlarmList(&Bus());
+  }
   // The node opens the layer afresh, in place of the plain bus's handle, on
   // a bus that an earlier test may have switched off.
   SetCanEnabled(1);

@@ -14,8 +14,11 @@
 #include "foundation/text_helpers.h"
 #include "graphics/sheet_fixture.h"
 #include "graphics/text_api.h"
+#include "kernel/mutex.h"
 #include "nmea/data/overlay_drawing.h"
+#include "nmea/internal_sensors.h"
 #include "nmea/source_table_fixture.h"
+#include "services/event_generator.h"
 #include "ui/message_box.h"
 #include "ui/window_fixture.h"
 #include "widgets/check_box.h"
@@ -70,8 +73,14 @@ OverlayBox BoxOf(uint32_t item, uint32_t display_kind) {
 
 class GaugeSetupPageTest : public ::testing::Test {
  protected:
+  // The voltage is the unit's own sensors', which EventGenerator's sampler
+  // of an earlier test may have stored: they start empty.
   GaugeSetupPageTest() {
     AppliedBoxes().clear();
+    {
+      MutexGuard guard(EventGenerator::Instance().TheMutex());
+      EventGenerator::Instance().Sensors() = InternalSensors();
+    }
     opener_ = bench_.Make({1, 23}, 40, 40, 400, 400);
   }
 

@@ -78,7 +78,9 @@ OverlayBox Dial(uint32_t item, uint32_t size) {
 
 class OverlayDataShownPageTest : public pane_test::PaneFixture {
  protected:
+  // The stored overlay lists outlive a test: they start unwritten.
   OverlayDataShownPageTest() {
+    DataStorage::DeleteItem(&kOverlayLayoutItem);
     ChangedItems().clear();
     DataStorage::SetChangeObserver(&RecordChange);
   }

@@ -70,9 +70,12 @@ class SerialPortTestPageTest : public ::testing::Test {
                                   &SonarLayout::Active(), 0, nullptr};
     sequencer_ = MakeRef<TestSequencer>(arguments);
   }
+  // Only the port is closed: once every port is closed for good (the
+  // unit's power-off), none opens again for the tests that follow.
   void TearDown() override {
     page_ = nullptr;
-    Ports().CloseAll();
+    Ports().Close(kPort);
+    Ports().SetDevicePath(kPort, "");
     SetSystemClock(nullptr);
   }
 

@@ -92,8 +92,16 @@ class SettingsPagesTest : public ::testing::Test {
     DataStorage::SetChangeObserver(&NoteMark);
     ComponentRegistry::Subscribe(kComponentAudio, ComponentRegistry::kServerPriority, audio_.Address(), {1, 0});
   }
+  // The display keeps the scheme a page applied, and the audio component
+  // its provider: the next test gets the unit's defaults and no stale mailbox.
   void TearDown() override {
     DataStorage::SetChangeObserver(nullptr);
+    ComponentRegistry::Unsubscribe(audio_.Address());
+    const DisplaySettings display;
+    SaveDisplaySettings(&display);
+    const CustomColourScheme custom;
+    SaveCustomColourScheme(&custom);
+    for (uint32_t item : {kDisplayItem, kCustomSchemeItem, kAudioItem, kLanguageItem}) DataStorage::DeleteItem(&item);
     SetSystemClock(nullptr);
   }
 

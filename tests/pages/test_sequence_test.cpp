@@ -10,6 +10,7 @@
 #include "foundation/settings_stream.h"
 #include "foundation/unit_settings.h"
 #include "graphics/builtin_images.h"
+#include "graphics/display_panel.h"
 #include "graphics/sheet_fixture.h"
 #include "kernel/clock.h"
 #include "kernel/mailbox.h"
@@ -49,8 +50,10 @@ class TestSequenceTest : public ::testing::Test {
     RegisterBuiltinImages();  // as the layout's start does
     DataStorage::ClearGroups();
     MenuServer::ClearStack();
+    panel::SetContrastPot(0);  // the contrast test of an earlier walk turned it
   }
   void TearDown() override {
+    ComponentRegistry::Unsubscribe(gm_box_.Address());
     GroupManager::SetTestMode(0);
     SetSystemClock(nullptr);
   }

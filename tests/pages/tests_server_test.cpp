@@ -97,10 +97,22 @@ TEST(TestsVoltage, TheFilterTakesTheWindowMinimaAfterTwelveSeconds) {
 // the server's own mailbox is read by the test.
 class TestsHistory : public ::testing::Test {
  protected:
+  // The server is the program's one instance: an earlier test left its
+  // ring and its tags. The ring starts empty; the tags count on from there.
   void SetUp() override {
+    tests_.historySource = Tests::kSourceHeapBytes;
+    tests_.historyNewest = 0;
+    tests_.historyOldest = 0;
+    first_tag_ = static_cast<uint16_t>(tests_.TimerTag() + 1);
     ComponentRegistry::Subscribe(kComponentEventGenerator, 128, generator_.Address(), {1, 0});
     tests_.SetMailbox(own_.Address());
   }
+  void TearDown() override {
+    ComponentRegistry::Unsubscribe(generator_.Address());
+    ComponentRegistry::Unsubscribe(own_.Address());
+  }
+  // The n-th tag of this test, from 1.
+  uint16_t Tag(int n) const { return static_cast<uint16_t>(first_tag_ + n - 1); }
 
   // Hands every mail waiting at the server's mailbox to its handler.
   void Pump() {
@@ -136,28 +148,29 @@ class TestsHistory : public ::testing::Test {
   }
 
   Tests& tests_ = Tests::Instance();
+  uint16_t first_tag_ = 1;
   Mailbox generator_;
   Mailbox own_;
 };
 
 TEST_F(TestsHistory, AProviderNoticeStartsOneChainAndAStaleTagEndsNothing) {
   Pump();  // EventGenerator is there: the watch answered at once
-  EXPECT_EQ(TimersAsked(), (std::vector<uint16_t>{1}));
+  EXPECT_EQ(TimersAsked(), (std::vector<uint16_t>{Tag(1)}));
   RefPtr<Mail> notice = MakeRef<ProviderNotice>(kProviderChanged, kComponentEventGenerator, generator_.Address(),
                                                 ProviderInfo{1, 0});
   TestsHandler(notice);
-  EXPECT_EQ(TimersAsked(), (std::vector<uint16_t>{2}));
+  EXPECT_EQ(TimersAsked(), (std::vector<uint16_t>{Tag(2)}));
 
-  Expire(1);  // the first chain's mail is stale
+  Expire(Tag(1));  // the first chain's mail is stale
   EXPECT_TRUE(TimersAsked().empty());
   EXPECT_TRUE(Held().empty());
-  Expire(2);
-  EXPECT_EQ(TimersAsked(), (std::vector<uint16_t>{3}));
+  Expire(Tag(2));
+  EXPECT_EQ(TimersAsked(), (std::vector<uint16_t>{Tag(3)}));
   EXPECT_EQ(Held().size(), 1u);
-  Expire(2);
+  Expire(Tag(2));
   EXPECT_TRUE(TimersAsked().empty());
-  Expire(3);
-  EXPECT_EQ(TimersAsked(), (std::vector<uint16_t>{4}));
+  Expire(Tag(3));
+  EXPECT_EQ(TimersAsked(), (std::vector<uint16_t>{Tag(4)}));
   EXPECT_EQ(Held().size(), 2u);
 }
 
@@ -175,7 +188,7 @@ TEST_F(TestsHistory, MailsOfComponent22AndOthersAreDropped) {
   TestsHandler(tick);
   EXPECT_TRUE(TimersAsked().empty());
   EXPECT_TRUE(Held().empty());
-  EXPECT_EQ(tests_.TimerTag(), 1);
+  EXPECT_EQ(tests_.TimerTag(), Tag(1));
 }
 
 TEST_F(TestsHistory, TheRingHolds479SamplesAndDropsTheOldest) {

@@ -109,6 +109,8 @@ class EventGeneratorStartUp : public ::testing::Test {
   }
   void TearDown() override {
     ComPortManager::Instance().Close(1);
+    ComPortManager::Instance().SetDevicePath(1, "");
+    ComPortManager::Instance().SetDeviceFactory(&MakeTermiosSerialDevice);
     Audio::UseInstance(nullptr);
   }
 

@@ -16,7 +16,13 @@ ServicePortFixture::ServicePortFixture() {
   Reopen(115200);
 }
 
-ServicePortFixture::~ServicePortFixture() { Ports().Close(kPort); }
+// The scripted line ends with the test: the port gets the unit's own
+// devices back.
+ServicePortFixture::~ServicePortFixture() {
+  Ports().Close(kPort);
+  Ports().SetDevicePath(kPort, "");
+  Ports().SetDeviceFactory(&MakeTermiosSerialDevice);
+}
 
 void ServicePortFixture::Reopen(uint32_t baud) {
   Generator().OpenServicePort(baud, kPort);

@@ -14,10 +14,22 @@ PaneFixture::PaneFixture() {
   Audio::UseInstance(audio_.get());
   ComponentRegistry::Subscribe(kComponentEventGenerator, ComponentRegistry::kServerPriority,
                                generator_mail_.Address(), {1, 0});
-  EventGenerator::Instance().Live().SubscribeSonar(hub_.Address());
+  // The hub's lists and the unit's own sensors outlive a test: they start
+  // empty, and the subscription fills the lists with the sonar's empty
+  // values, as at the unit's start.
+  LiveData& live = EventGenerator::Instance().Live();
+  {
+    MutexGuard guard(EventGenerator::Instance().TheMutex());
+    live.DepthSources() = DataSources();
+    live.TemperatureSources() = DataSources();
+    EventGenerator::Instance().Sensors() = InternalSensors();
+  }
+  live.SubscribeSonar(hub_.Address());
+  SetBlink(1);  // the phase of the unit's start, which an earlier test's ticks turned
 }
 
 PaneFixture::~PaneFixture() {
+  ComponentRegistry::Unsubscribe(generator_mail_.Address());
   Audio::UseInstance(nullptr);
   SetSystemClock(nullptr);
 }

@@ -23,7 +23,13 @@ class KeyServerTest : public ::testing::Test {
     ASSERT_TRUE(line_.WaitUntilIdle());
     line_.ClearWritten();
   }
-  void TearDown() override { ports_.Close(kEchoPort); }
+  // The scripted line ends with the test: the port gets the unit's own
+  // devices back.
+  void TearDown() override {
+    ports_.Close(kEchoPort);
+    ports_.SetDevicePath(kEchoPort, "");
+    ports_.SetDeviceFactory(&MakeTermiosSerialDevice);
+  }
 
   // What reached the line of port 1 since the last call.
   std::string OnPortOne() {
