@@ -380,7 +380,10 @@ TEST_F(DeviceConfigurationPageTest, WaasSwitchByVersionAndMode) {
 TEST_F(DeviceConfigurationPageTest, TheIsoRequestGoesToTheReceiverAtPriority6) {
   Open(Join(OwnProductRole::kGpsReceiver));
   Send();
+  // Only the requests for 65293: the device manager's own product polls of
+  // devices an earlier test left go out as ISO requests too.
   std::vector<n2k_test::SentMessage> requests = unit_.Sent(59904);
+  std::erase_if(requests, [](const n2k_test::SentMessage& m) { return Hex(m.data) != "0D FF 00"; });
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_EQ(requests[0].destination, kAddress);
   EXPECT_EQ(requests[0].priority, 6);
