@@ -71,6 +71,10 @@ TEST(DataItemAvailabilityTest, TheUnitAsItStands) {
   EXPECT_FALSE(DataItemAvailable(11, 1));
   EXPECT_FALSE(DataItemAvailable(15, 1));
   EXPECT_TRUE(DataItemAvailable(9, 1));
+
+  // The unit as the next test finds it.
+  SetSensorItemsFlag(0);
+  product_identity_testing::UseBaseName("sonar_emulator");
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ using build_settings::OwnProductRole;
 // The bus list of the unit, set up as a test needs it.
 class DataItemNames : public ::testing::Test {
  protected:
+  // The unit's list outlives a test: each starts with a new one.
+  void SetUp() override { Bus() = DataSources(); }
   DataSources& Bus() { return EventGenerator::Instance().Devices().BusList(); }
 
   void AddDevice(uint32_t id, uint16_t product_code) {

@@ -50,11 +50,15 @@ bool TraceHas(const std::string& needle) {
 }
 
 // The sonar's device in the water list, as the live data's subscription
-// leaves it; before the device manager starts, which fetches the key.
+// leaves it; before the device manager starts, which fetches the key. The
+// list and the calibration are the unit's start's, whatever a test before
+// left.
 void SonarInWaterList() {
   const DeviceKey sonar = kSonarSourceDevice;
   Sonar::Instance().SetSourceDevice(&sonar);
+  EventGenerator::Instance().Live().SetWaterCalibration(WaterCalibration{});
   DataSources& depths = EventGenerator::Instance().Live().DepthSources();
+  depths = DataSources();
   depths.SetLoaded(1);
   depths.AddDevice(DeviceRecord(sonar));
   for (uint32_t item : {10u, 11u, 13u, 12u}) depths.AddDeviceValue(sonar, DataValue(item));
@@ -424,6 +428,13 @@ TEST(DeviceManagerGpsMode, TheOwnModeReportSetsTheModeAnotherMakersDoesNot) {
 // Water distance from a bus speed sensor, calibration 0.
 class DeviceManagerWaterDistance : public ::testing::Test {
  protected:
+  // The device manager outlives a test: the distance starts at 0, and a leg
+  // an earlier test's reports left running ends after an hour's silence.
+  void SetUp() override {
+    Report(0.0f);
+    events.clock.Advance(2 * 3600 * 1000);
+    Devices().SetWaterDistance(0.0);
+  }
   void Report(float knots) {
     MutexGuard guard(EventGenerator::Instance().TheMutex());
     Devices().AddWaterDistance(knots);

@@ -9,6 +9,7 @@
 #include "nmea/n2k/n2k_node.h"
 #include "nmea/n2k/n2k_pgn_decoder.h"
 #include "platform/can_backend.h"
+#include "platform/can_backend_choice.h"
 #include "platform/can_driver.h"
 #include "platform/can_log_replayer.h"
 #include "services/event_generator.h"
@@ -60,6 +61,7 @@ std::vector<DecodedMessage> DecodeCandumpLog(const std::string& path) {
     g_decoded = nullptr;
   }
   CanClose(0);
+  CanChooseBackend("virtual", "");  // the shared virtual bus for the tests after
   SetSystemClock(nullptr);
   return decoded;
 }

@@ -294,6 +294,7 @@ TEST(N2kPgnDecoder, APgnsRoleGivesItsProductCodeOnlyToDevicesWithoutOne) {
 
 TEST(N2kPgnDecoder, TheFirstDeviceWithAWaterSpeedBecomesTheSpeedSource) {
   FuelManager& fuel = EventGenerator::Instance().Devices().Fuel();
+  fuel = FuelManager(&BusList());  // no speed source an earlier test chose
   DecodeBench first(DeviceKey{0x111, 0x11});
   first.Decode(128259, Speed(0xFFFF, 300).Bytes());
   EXPECT_EQ(fuel.SpeedSource(), kNullDevice) << "only a water speed counts";

@@ -99,6 +99,8 @@ TEST_F(OverlayDrawing, DigitalBoxesMeasureTheirTextsAndKeepTheirCorners) {
 TEST_F(OverlayDrawing, InvalidValuesBlinkWithoutMovingTheirBox) {
   sources_.Set(kDevice, DataValue(13, 0, 6.5));  // not valid
   Add(13, 1);
+  EventGenerator& generator = EventGenerator::Instance();
+  if (generator.BlinkPhase() != 1) generator.ToggleBlink();  // an earlier test's ticks may have turned it
   DrawOverlayList(&list_, 1, &context_);  // blink phase 1: shown
   EXPECT_EQ(Markup(list_.ElementAt(0).texts.value.text), "6.50");
   EXPECT_EQ(list_.ElementAt(0).texts.missing, 1);
@@ -107,8 +109,8 @@ TEST_F(OverlayDrawing, InvalidValuesBlinkWithoutMovingTheirBox) {
   const std::string shown = canvas_.Picture();
 
   SetCanEnabled(0);
-  EventGenerator::Instance().OnTick();  // the first blink step: phase 0
-  ASSERT_EQ(EventGenerator::Instance().BlinkPhase(), 0);
+  for (int tick = 0; tick < 1000 && generator.BlinkPhase() == 1; ++tick) generator.OnTick();  // the blink step
+  ASSERT_EQ(generator.BlinkPhase(), 0);
   canvas_.context().FillRect(0, 0, 239, 159, kSentinel);
   DrawOverlayList(&list_, 1, &context_);
   EXPECT_TRUE(list_.ElementAt(0).texts.value.text.IsEmpty());
