@@ -29,7 +29,15 @@ void List(uint32_t kind, const char* text) {
   AlarmList::Instance().Add(kind, 10, RefPtr<ToneSequence>(), 0, String(text), 0);
 }
 
-TEST(AlarmPopupTest, EveryKeyOfGroupTwoMakesThePopup) {
+// The alarm list is the program's one list: each test starts and leaves it
+// empty.
+class AlarmPopupTest : public ::testing::Test {
+ protected:
+  void SetUp() override { AlarmList::Instance().ClearAll(); }
+  void TearDown() override { AlarmList::Instance().ClearAll(); }
+};
+
+TEST_F(AlarmPopupTest, EveryKeyOfGroupTwoMakesThePopup) {
   for (uint32_t id : {0u, 7u, 12345u}) {
     const PageClassRow* row = FindPageClass(2, id);
     ASSERT_NE(row, nullptr);
@@ -37,7 +45,7 @@ TEST(AlarmPopupTest, EveryKeyOfGroupTwoMakesThePopup) {
   }
 }
 
-TEST(AlarmPopupTest, TakesTheShownAlarmAndCentresItsSize) {
+TEST_F(AlarmPopupTest, TakesTheShownAlarmAndCentresItsSize) {
   ui_test::WindowBench bench;
   List(kAlarmDeep, "Deep Alarm");
   RefPtr<AlarmPopup> popup = MakePopup(bench.port, &bench.mutex, 1);
@@ -53,7 +61,7 @@ TEST(AlarmPopupTest, TakesTheShownAlarmAndCentresItsSize) {
   EXPECT_EQ(popup->right, popup->x + popup->w - 1);
 }
 
-TEST(AlarmPopupTest, WithoutAnAlarmItIsEmptyAndDrawsNothing) {
+TEST_F(AlarmPopupTest, WithoutAnAlarmItIsEmptyAndDrawsNothing) {
   ui_test::WindowBench bench;
   RefPtr<AlarmPopup> popup = MakePopup(bench.port, &bench.mutex);
   popup->HandleEvent(kEventOpen, 0, 0);
@@ -63,7 +71,7 @@ TEST(AlarmPopupTest, WithoutAnAlarmItIsEmptyAndDrawsNothing) {
   EXPECT_TRUE(bench.canvas.Untouched());
 }
 
-TEST(AlarmPopupTest, ExitEndsTheShownKindOnTheReleaseAndEnterDoesNothing) {
+TEST_F(AlarmPopupTest, ExitEndsTheShownKindOnTheReleaseAndEnterDoesNothing) {
   ui_test::WindowBench bench;
   List(kAlarmShallow, "Shallow Alarm");
   List(kAlarmDeep, "Deep Alarm");
@@ -92,7 +100,7 @@ std::string Repeated(int n) {
 
 // Taller texts: wrapped to 209 pixels in font 13, fitted in a smaller font
 // once they pass 461 pixels, and a window above 480 high cut to the screen.
-TEST(AlarmPopupTest, TallTextsAreFittedAndTheWindowIsCutToTheScreen) {
+TEST_F(AlarmPopupTest, TallTextsAreFittedAndTheWindowIsCutToTheScreen) {
   struct Case {
     int sentences;
     int32_t font;

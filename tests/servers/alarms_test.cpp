@@ -42,6 +42,7 @@ class TimerRequests {
   TimerRequests() {
     ComponentRegistry::Subscribe(kComponentEventGenerator, ComponentRegistry::kServerPriority, box_.Address(), {1, 0});
   }
+  ~TimerRequests() { ComponentRegistry::Unsubscribe(box_.Address()); }
   Strings Take() {
     Strings texts;
     RefPtr<Mail> mail;
@@ -61,9 +62,18 @@ class AlarmsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Audio::UseInstance(audio_.get());
+    AlarmList::SetEnabled(1);
     AlarmList::Instance().SetMailbox(alarms_box_.Address());
     EventGenerator::Instance().SetAudioSettings(AudioSettings{});
     StartedFlag::Set(1);
+    // The program's one list: what an earlier test left goes, and with it
+    // its popup.
+    AlarmList::Instance().ClearAll();
+    {
+      MutexGuard guard(AlarmList::Instance().TheMutex());
+      AlarmList::Instance().UpdateTopAlarm();
+    }
+    Mails();
   }
   void TearDown() override { Audio::UseInstance(nullptr); }
 
