@@ -1,9 +1,12 @@
 #include "sonar/pane_fixture.h"
 
 #include "build_settings.h"
+#include "foundation/unit_settings.h"
 #include "kernel/mutex.h"
+#include "nmea/data/overlay_lists.h"
 #include "nmea/n2k/device_record.h"
 #include "services/component_registry.h"
+#include "services/data_storage.h"
 #include "services/event_generator.h"
 #include "sonar/sonar_mails.h"
 
@@ -25,6 +28,9 @@ PaneFixture::PaneFixture() {
     EventGenerator::Instance().Sensors() = InternalSensors();
   }
   live.SubscribeSonar(hub_.Address());
+  // The panes' stored lists and the units start unwritten.
+  DataStorage::DeleteItem(&kOverlayLayoutItem);
+  DataStorage::DeleteItem(&kUnitSettingsItem);
   SetBlink(1);  // the phase of the unit's start, which an earlier test's ticks turned
 }
 
