@@ -22,6 +22,10 @@ Bytes StoredField(uint32_t item) {
   return Bytes(stream.Bytes(), stream.Bytes() + stream.ByteCount());
 }
 
+// The settings store is the program's one: a test of a missing or short
+// record starts without the item (a field never shrinks).
+void DeleteItem(uint32_t item) { DataStorage::DeleteItem(&item); }
+
 void StoreField(uint32_t item, const Bytes& bytes) {
   SettingsStream stream;
   stream.WriteBytes(bytes.data(), static_cast<int32_t>(bytes.size()));
@@ -39,6 +43,7 @@ Bytes DisplayRecord(uint16_t backlight, uint16_t scheme, float contrast) {
 }
 
 TEST(DisplaySettings, MissingRecordGetsTheDefaultsWrittenBack) {
+  DeleteItem(1);
   DisplaySettings settings;
   settings.contrast = 3;
   LoadDisplaySettings(&settings);
@@ -82,6 +87,7 @@ TEST(DisplaySettings, StoredContrastIsCheckedAndRoundedBack) {
 }
 
 TEST(DisplaySettings, ShortRecordKeepsWhatItHoldsAndIsWrittenBackWhole) {
+  DeleteItem(1);
   StoreField(1, Bytes{5, 0, 3, 0, 7});
   DisplaySettings settings;
   LoadDisplaySettings(&settings);
@@ -172,6 +178,7 @@ TEST(CustomColourScheme, ShortSchemeChangesOnlyItsOwnColours) {
 }
 
 TEST(CustomColourScheme, MissingOrShortItemIsWrittenBack) {
+  DeleteItem(2);
   CustomColourScheme custom;
   LoadCustomColourScheme(&custom);
   EXPECT_EQ(custom.count, 0);
