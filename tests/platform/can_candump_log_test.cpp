@@ -155,7 +155,9 @@ bool HasToolsTimeField(const std::string& line) {
   return true;
 }
 
+// The channel an earlier test left open is closed first.
 uint8_t StartBus() {
+  CanClose(0);
   CanInit();
   uint8_t handle = 0;
   EXPECT_EQ(CanOpen(1, kCanModeExtended, &handle), 0);
@@ -214,6 +216,7 @@ TEST(CanLogReplayer, DeliversTheLogsDataFramesInOrderAtTheirTimes) {
 
 TEST(CanLogReplayer, MissingLogRefusesTheOpen) {
   CanUseBackend(std::make_shared<CanLogReplayer>(TempPath("no-such-dir/none.log")));
+  CanClose(0);
   CanInit();
   uint8_t handle = 0;
   EXPECT_EQ(CanOpen(1, kCanModeExtended, &handle), kCanErrNoDevice);

@@ -13,6 +13,7 @@
 
 #include "kernel/clock.h"
 #include "kernel/tick_thread.h"
+#include "platform/can_backend_choice.h"
 #include "platform/can_hardware_ops.h"
 #include "platform/can_test_peer.h"
 
@@ -21,7 +22,11 @@ namespace {
 constexpr uint32_t kAddressClaimId = 0x18EEFF05;
 
 // The start sequence the NMEA 2000 layer runs; returns the handle.
+// The driver is the program's one: the channel an earlier test left open is
+// closed first, and the shared virtual bus is the device.
 uint8_t StartBus(uint8_t mode = kCanModeExtended) {
+  CanClose(0);
+  CanChooseBackend("virtual", "");
   CanInit();
   uint8_t handle = 0xAA;
   EXPECT_EQ(CanOpen(1, mode, &handle), 0);
