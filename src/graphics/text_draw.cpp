@@ -10,20 +10,6 @@ namespace {
 
 constexpr uint8_t kLineFeed = 10;
 
-// The text's top-left corner moved as the placing flags ask; width and
-// height are the measured text size (divisions truncate).
-void PlaceByFlags(const Font& font, uint32_t flags, TextSize size, int* x, int* y) {
-  const int w = size.width;
-  const int h = size.height;
-  if (flags & kTextCentreX) *x -= w / 2;
-  if (flags & kTextCentreY) *y -= h / 2;
-  if (flags & kTextRightEnd) *x += 1 - w;
-  if (flags & kTextBottomEnd) *y += 1 - h;
-  if (flags & kTextBaseline) *y += font.height - font.size_class - font.descent - h + 1;
-  if (flags & kTextCapMiddle) *y -= (font.size_class + 2 * font.descent - font.height + h) / 2;
-  if (flags & kTextCapTop) *y -= font.descent;
-}
-
 // Writes the part of a glyph image at (x, y) that lies in the clip rectangle.
 void BlitClippedGlyph(DrawingContext& context, int x, int y, const uint8_t* bits, int width, int rows, int pitch,
                       uint8_t colour) {
@@ -50,6 +36,18 @@ void DrawShadowed(DrawingContext& context, int x, int y, const String& text, uin
 }
 
 }  // namespace
+
+void PlaceTextByFlags(const Font& font, uint32_t flags, TextSize size, int* x, int* y) {
+  const int w = size.width;
+  const int h = size.height;
+  if (flags & kTextCentreX) *x -= w / 2;
+  if (flags & kTextCentreY) *y -= h / 2;
+  if (flags & kTextRightEnd) *x += 1 - w;
+  if (flags & kTextBottomEnd) *y += 1 - h;
+  if (flags & kTextBaseline) *y += font.height - font.size_class - font.descent - h + 1;
+  if (flags & kTextCapMiddle) *y -= (font.size_class + 2 * font.descent - font.height + h) / 2;
+  if (flags & kTextCapTop) *y -= font.descent;
+}
 
 void SetFont(DrawingContext& context, int32_t index) {
   if (index < 0 || index >= kFontSlots) return;
@@ -81,7 +79,7 @@ void DrawTextUpright(DrawingContext& context, int x, int y, const String& text, 
   const TextSize size = font->MeasureText(text);
   int ox = x - hw;
   int oy = halo ? y - hw : y;
-  PlaceByFlags(*font, flags, size, &ox, &oy);
+  PlaceTextByFlags(*font, flags, size, &ox, &oy);
   const Rect& clip = context.clip();
   int block_bottom = oy + size.height + (halo ? 2 * hw : 0) - 1;
   if (ox > clip.x2 || oy > clip.y2 || ox + size.width + 2 * hw - 1 < clip.x1 || block_bottom < clip.y1) return;

@@ -7,6 +7,7 @@
 
 #include "foundation/string.h"
 #include "graphics/drawing_context.h"
+#include "graphics/font.h"
 
 // Text flags.
 enum TextFlag : uint32_t {
@@ -43,6 +44,12 @@ void DrawTextWithSelection(DrawingContext& context, int x, int y, const String& 
 void DrawTextUpright(DrawingContext& context, int x, int y, const String& text, uint32_t flags, uint8_t colour);
 void DrawTextRotated(DrawingContext& context, int x, int y, const String& text, uint32_t flags, int32_t angle,
                      uint8_t colour);
+
+// The text's top-left corner (x, y) moved as the placing flags (0x01, 0x02,
+// 0x40, 0x80, 0x100, 0x200, 0x800) ask, for a text of the measured `size`
+// (divisions truncate). Turned text moves by the same amounts along and
+// across its baseline.
+void PlaceTextByFlags(const Font& font, uint32_t flags, TextSize size, int* x, int* y);
 
 // The colour of a pass, by the flags (see `DrawTextUpright`).
 uint8_t TextPassColour(const DrawingContext& context, uint32_t flags, uint8_t colour);

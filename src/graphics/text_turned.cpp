@@ -1,9 +1,10 @@
-// Text turned by whole degrees. Glyph positions advance along the turned
-// baseline in fixed point with 6 fractional bits; each glyph image is turned
-// about its cell's corner and written column by column, every target pixel
-// taking the image pixel it falls on, cut to the clip rectangle. Fonts with
-// a turned glyph set use it near the diagonals, so that only a small turn of
-// a well-drawn 45-degree glyph remains.
+// Text turned by whole degrees. The placing flags move the origin in the
+// text's own frame, as they move upright text on the screen. Glyph positions
+// advance along the turned baseline in fixed point with 6 fractional bits;
+// each glyph image is turned about its cell's corner and written column by
+// column, every target pixel taking the image pixel it falls on, cut to the
+// clip rectangle. Fonts with a turned glyph set use it near the diagonals, so
+// that only a small turn of a well-drawn 45-degree glyph remains.
 
 #include <algorithm>
 #include <cstdint>
@@ -117,8 +118,14 @@ void DrawTextRotated(DrawingContext& context, int x, int y, const String& text, 
   const int32_t sin_t = IntSinDeg(turn);
   const int32_t cos_i = IntCosDeg(image_turn);
   const int32_t sin_i = IntSinDeg(image_turn);
-  int64_t line_x = static_cast<int64_t>(x) << kFraction;
-  int64_t line_y = static_cast<int64_t>(y) << kFraction;
+  // The placing flags move the origin along and across the turned baseline.
+  int along = 0;
+  int across = 0;
+  PlaceTextByFlags(*font, flags, font->MeasureText(text), &along, &across);
+  const int64_t along_fixed = static_cast<int64_t>(along) << kFraction;
+  const int64_t across_fixed = static_cast<int64_t>(across) << kFraction;
+  int64_t line_x = (static_cast<int64_t>(x) << kFraction) + ((along_fixed * cos_t - across_fixed * sin_t) >> 16);
+  int64_t line_y = (static_cast<int64_t>(y) << kFraction) + ((along_fixed * sin_t + across_fixed * cos_t) >> 16);
   int64_t pen_x = line_x;
   int64_t pen_y = line_y;
   for (int i = 0; i < text.Length(); ++i) {

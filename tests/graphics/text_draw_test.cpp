@@ -254,6 +254,48 @@ TEST(DrawText, TurnedByRightAnglesIsTheUprightPictureTurned) {
   }
 }
 
+// The placing flags move turned text along and across its baseline by the
+// amounts they move upright text right and down. Font 4: a 16-row cell,
+// descent 3, size class 10, line pitch 15; "Rg" is 19 columns wide. Reading
+// upwards (90) the text's "right" is up the screen and its "down" is right;
+// reading downwards (270, -90) they are down and left.
+TEST(DrawText, TurnedTextIsPlacedByTheFlagsInItsOwnFrame) {
+  constexpr uint32_t kPlacingFlags =
+      kTextCentreX | kTextCentreY | kTextRightEnd | kTextBottomEnd | kTextBaseline | kTextCapMiddle | kTextCapTop;
+  ASSERT_EQ(FontAt(4)->MeasureText(String("Rg")).width, 19);
+  struct Case {
+    const char* text;
+    uint32_t flags;
+    int along, across;  // the move along the baseline and across it
+  } const cases[] = {
+      {"Rg", kTextCentreX, -9, 0},                    // -19 / 2
+      {"Rg", kTextCentreY, 0, -8},                    // -16 / 2
+      {"Rg", kTextCentreX | kTextCentreY, -9, -8},
+      {"Rg", kTextRightEnd, -18, 0},                  // 1 - 19
+      {"Rg", kTextBottomEnd, 0, -15},                 // 1 - 16
+      {"Rg", kTextBaseline, 0, -12},                  // 16 - 10 - 3 - 16 + 1
+      {"Rg", kTextCapMiddle, 0, -8},                  // -(10 + 2 x 3 - 16 + 16) / 2
+      {"Rg", kTextCapTop, 0, -3},                     // -3
+      {"Rg\nR", kTextCentreY, 0, -15},               // -(16 + 15) / 2
+      {"Rg", kTextFlagColours | kTextAltColour, 0, 0},  // colours do not move it
+  };
+  for (const Case& k : cases) {
+    for (int angle : {90, 270, -90}) {
+      const bool upwards = angle == 90;
+      const int x = upwards ? 40 + k.across : 40 - k.across;
+      const int y = upwards ? 40 - k.along : 40 + k.along;
+      TextCanvas placed(4, 80, 80);
+      placed.SetGrey(kSlotTextFlag12, 15);
+      placed.Draw(40, 40, k.text, k.flags, angle);
+      TextCanvas expected(4, 80, 80);
+      expected.SetGrey(kSlotTextFlag12, 15);
+      expected.Draw(x, y, k.text, k.flags & ~kPlacingFlags, angle);
+      EXPECT_GT(CountGrey(expected, 15), 20);
+      EXPECT_EQ(placed.Picture(), expected.Picture()) << std::hex << k.flags << std::dec << " at " << angle;
+    }
+  }
+}
+
 TEST(DrawText, NearTheDiagonalsFontsWithATurnedSetDrawTheirTurnedGlyphs) {
   const Font* font = FontAt(10);
   const Glyph& g = font->GlyphOf(Latin('A'));

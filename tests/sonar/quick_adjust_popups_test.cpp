@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "foundation/text_helpers.h"
+#include "graphics/canvas_fixture.h"
 #include "graphics/sheet_fixture.h"
+#include "graphics/text_draw.h"
 #include "graphics/text_api.h"
 #include "services/event_generator.h"
 #include "services/live_data.h"
@@ -415,6 +417,47 @@ TEST_F(QuickAdjustTest, EveryTitleFitsItsBarInEachLanguage) {
   }
 }
 
+// A vertical title is centred across its 19-pixel bar: every pixel of its
+// glyphs, descenders ("p", "g", Russian "р", "у", "д") and accents included,
+// lies in the bar. The bar holds as many title pixels as the same title draws
+// upright on a canvas that cuts nothing.
+TEST_F(QuickAdjustTest, VerticalTitlesLieWholeInTheirBars) {
+  struct Case {
+    PageMaker make;
+    uint32_t id;
+  } const cases[] = {
+      {&MakeSensitivityPage, 1003}, {&MakeGraylinePage, 1004}, {&MakeChartSpeedPage, 1006},
+      {&MakePingSpeedPage, 1018},   {&MakeDepthRangePage, 1005},
+  };
+  for (const Case& c : cases) {
+    for (uint32_t language : {0u, kRussian}) {
+      ClearFrame();
+      RefPtr<Window> page = Open(c.make, c.id, language);
+      page->HandleEvent(kEventDrawActive, 0, 0);
+      SCOPED_TRACE(std::to_string(c.id) + " language " + std::to_string(language) + ": " + Markup(page->title));
+      const Bitmap4& frame = Frame();
+      // The bar's rows below the title's start hold only its fill.
+      const uint8_t fill = frame.PixelAt(page->x + 4, page->bottom - 4);
+      int in_bar = 0;
+      for (int y = page->y + 4; y <= page->bottom - 4; ++y) {
+        for (int x = page->x + 4; x <= page->x + 22; ++x) in_bar += frame.PixelAt(x, y) != fill;
+      }
+      graphics_test::Canvas upright(240, 40);
+      SetFont(upright.context(), page->title_font);
+      upright.SetGrey(kSlotText, 15);
+      DrawText(upright.context(), 4, 4, page->title, 0, 0);
+      int whole = 0;
+      const Bitmap4& canvas = upright.context().target();
+      for (int y = 0; y < canvas.height(); ++y) {
+        for (int x = 0; x < canvas.width(); ++x) whole += canvas.PixelAt(x, y) == 15;
+      }
+      EXPECT_GT(whole, 100);
+      EXPECT_EQ(in_bar, whole);
+      page->Close();
+    }
+  }
+}
+
 // ---- golden frames ----
 
 // Each popup over "Full Sonar Chart" after 300 simulated pings from the
@@ -427,16 +470,16 @@ TEST_F(QuickAdjustTest, GoldenFrames) {
     const char* name;
     uint64_t english, russian;
   } const cases[] = {
-      {&MakeSensitivityPage, 1003, "popup_sensitivity", 0x498cb1ae16bfe31ull,
-       0x852725c35dc00002ull},
-      {&MakeGraylinePage, 1004, "popup_grayline", 0x7e379f9a00bec4d7ull,
-       0x4bd4c91c447b0133ull},
-      {&MakeChartSpeedPage, 1006, "popup_chart_speed", 0xc922cd55406246a3ull,
-       0x3e5e7ac73b980995ull},
-      {&MakePingSpeedPage, 1018, "popup_ping_speed", 0x9fb50208ba279a9full,
-       0xab64c9ca1668142ull},
-      {&MakeDepthRangePage, 1005, "popup_depth_range", 0x89cd0319951f5051ull,
-       0xae896b284154305aull},
+      {&MakeSensitivityPage, 1003, "popup_sensitivity", 0xa4715d8411177820ull,
+       0xdb0418d1cee2d88full},
+      {&MakeGraylinePage, 1004, "popup_grayline", 0xbe292de9283a799full,
+       0x6a2a757ab8125176ull},
+      {&MakeChartSpeedPage, 1006, "popup_chart_speed", 0xb7b4a3f36fac1a7full,
+       0x9aea2f4126461d45ull},
+      {&MakePingSpeedPage, 1018, "popup_ping_speed", 0x70a6922ee4efaecfull,
+       0x4aeadde993d02226ull},
+      {&MakeDepthRangePage, 1005, "popup_depth_range", 0xec75c1d3b3134a8dull,
+       0x9229e8e78c824593ull},
   };
   for (const Case& c : cases) {
     for (uint32_t language : {0u, kRussian}) {

@@ -282,7 +282,7 @@ TEST_F(PagesPopupTest, GoldenFrames) {
   const uint32_t chart_speed[2] = {1, 1006};
   gm_.OpenPopup(chart_speed);
   Settle();
-  ExpectFrame(gm_.Surface()->target(), "pages_popup_covered", 0x06c6bfc6603a2a0eull);
+  ExpectFrame(gm_.Surface()->target(), "pages_popup_covered", 0xe76b81e0de00c6d2ull);
 }
 
 // In Russian: the mode's tab and page names from the Russian layout, and the
