@@ -36,7 +36,7 @@ const LocalizedText kPingSpeedTitle{{
 
 // ru: Функции эхолота
 const LocalizedText kSonarFeaturesTitle{{
-    "Sonar Features", "Fonctions sonar", "Sonarfunktionen", "Funciones de sonar", "Funzioni sonar",
+    "Sonar Features", "Fonctions sondeur", "Sonarfunktionen", "Funciones de sonda", "Funzioni dell'ecoscandaglio",
     "Ekkolodsfunktioner", "Ekolodsfunktioner", "|1|\xD4\xF3\xED\xEA\xF6\xE8\xE8 \xFD\xF5\xEE\xEB\xEE\xF2\xE0",
     "Funkce sonaru", "Sonarfuncties", "Kaikuluotaimen toiminnot"}};
 
@@ -548,9 +548,9 @@ const LocalizedText kTemperature3Help{{
 
 // ru: Тревоги эхолота; fi: Kaikuluotaimen hälytykset
 const LocalizedText kSonarAlarmsTitle{{
-    "Sonar Alarms", "Alarmes sonar", "Sonaralarme", "Alarmas de sonar", "Allarmi sonar", "Ekkolodsalarmer",
-    "Ekolodslarm", "|1|\xD2\xF0\xE5\xE2\xEE\xE3\xE8 \xFD\xF5\xEE\xEB\xEE\xF2\xE0", "Alarmy sonaru", "Sonaralarmen",
-    "Kaikuluotaimen h\xE4lytykset"}};
+    "Sonar Alarms", "Alarmes sondeur", "Sonaralarme", "Alarmas de sonda", "Allarmi dell'ecoscandaglio",
+    "Ekkolodsalarmer", "Ekolodslarm", "|1|\xD2\xF0\xE5\xE2\xEE\xE3\xE8 \xFD\xF5\xEE\xEB\xEE\xF2\xE0",
+    "Alarmy sonaru", "Sonaralarmen", "Kaikuluotaimen h\xE4lytykset"}};
 
 // fr: Réglage alarme de zone; ru: Настройка тревоги зоны; cs: Nastavení alarmu zóny; fi: Vyöhykehälytyksen säätö
 const LocalizedText kAdjustZoneAlarmTitle{{
@@ -740,15 +740,15 @@ const LocalizedText kLowerLimitZoneHelp{{
     "Valitse s\xE4\xE4t\xE4\xE4ksesi vy\xF6hykeh\xE4lytyksen alarajaa. S\xE4\xE4" "d\xE4 rajaa yl\xE4- ja alanuolin\xE4pp\xE4imill\xE4."}};
 
 // fr: Unités de mesure; de: Maßeinheiten; it: Unità di misura; da: Måleenheder; sv: Måttenheter
-// ru: Единицы измерения; fi: Mittayksiköt
+// ru: Единицы измерения; cs: Jednotky měření; fi: Mittayksiköt
 const LocalizedText kUnitsOfMeasureTitle{{
     "Units of Measure", "Unit\xE9s de mesure", "Ma\xDF" "einheiten", "Unidades de medida", "Unit\xE0 di misura",
     "M\xE5leenheder", "M\xE5ttenheter", "|1|\xC5\xE4\xE8\xED\xE8\xF6\xFB \xE8\xE7\xEC\xE5\xF0\xE5\xED\xE8\xFF",
-    "Jednotky", "Maateenheden", "Mittayksik\xF6t"}};
+    "Jednotky m|2|e|0||2|r|0|en\xED", "Meeteenheden", "Mittayksik\xF6t"}};
 
 // ru: Симулятор эхолота; cs: Simulátor sonaru
 const LocalizedText kSonarSimulatorTitle{{
-    "Sonar Simulator", "Simulateur sonar", "Sonarsimulator", "Simulador de sonar", "Simulatore sonar",
+    "Sonar Simulator", "Simulateur sondeur", "Sonarsimulator", "Simulador de sonda", "Simulatore dell'ecoscandaglio",
     "Ekkolodssimulator", "Ekolodssimulator", "|1|\xD1\xE8\xEC\xF3\xEB\xFF\xF2\xEE\xF0 \xFD\xF5\xEE\xEB\xEE\xF2\xE0",
     "Simul\xE1tor sonaru", "Sonarsimulator", "Kaikuluotainsimulaattori"}};
 
@@ -976,11 +976,11 @@ const LocalizedText kSimulatePositionHelp{{
     "Simuleert de GPS-positie uit de opgenomen positie, als die er is.",
     "Simuloi GPS-sijainnin tallennetusta sijainnista, jos sellainen on."}};
 
-// fr: Limites de l'écran sonar; es: Límites del gráfico; da: Ekkolodsgrænser; sv: Ekolodsgränser
+// fr: Limites de l'écran sondeur; es: Límites del gráfico; da: Ekkolodsgrænser; sv: Ekolodsgränser
 // ru: Границы эхограммы; fi: Näytön rajat
 const LocalizedText kSonarChartLimitsTitle{{
-    "Sonar Chart Limits", "Limites de l'\xE9" "cran sonar", "Sonarbildgrenzen", "L\xEDmites del gr\xE1" "fico",
-    "Limiti grafico sonar", "Ekkolodsgr\xE6nser", "Ekolodsgr\xE4nser",
+    "Sonar Chart Limits", "Limites de l'\xE9" "cran sondeur", "Sonarbildgrenzen", "L\xEDmites del gr\xE1" "fico",
+    "Limiti del grafico", "Ekkolodsgr\xE6nser", "Ekolodsgr\xE4nser",
     "|1|\xC3\xF0\xE0\xED\xE8\xF6\xFB \xFD\xF5\xEE\xE3\xF0\xE0\xEC\xEC\xFB", "Meze diagramu sonaru",
     "Sonarkaartgrenzen", "N\xE4yt\xF6n rajat"}};
 
