@@ -340,26 +340,27 @@ const LocalizedText kAutoDepthRangeHelp{{
     "Stelt het getoonde dieptebereik automatisch zo in dat de bodem altijd zichtbaar blijft.",
     "Asettaa n\xE4yt\xF6n syvyysalueen automaattisesti niin, ett\xE4 pohja n\xE4kyy aina."}};
 
-// fr: Affiche la barre de zoom sur l'écran sonar.; es: Muestra la barra de zoom en el gráfico de sonar.
+// fr: Affiche la barre de zoom sur l'écran sondeur.; es: Muestra la barra de zoom en el gráfico de sonda.
 // da: Viser zoombjælken på ekkolodsskærmen.; ru: Показывает полосу масштаба на эхограмме.
 // cs: Zobrazí pruh zvětšení na diagramu sonaru.; fi: Näyttää zoompalkin kaikuluotainnäytössä.
 const LocalizedText kZoomBarHelp{{
-    "Shows the zoom bar on the sonar chart.", "Affiche la barre de zoom sur l'\xE9" "cran sonar.",
-    "Zeigt die Zoomleiste im Sonarbild.", "Muestra la barra de zoom en el gr\xE1" "fico de sonar.",
-    "Mostra la barra zoom sul grafico sonar.", "Viser zoombj\xE6lken p\xE5 ekkolodssk\xE6rmen.",
+    "Shows the zoom bar on the sonar chart.", "Affiche la barre de zoom sur l'\xE9" "cran sondeur.",
+    "Zeigt die Zoomleiste im Sonarbild.", "Muestra la barra de zoom en el gr\xE1" "fico de sonda.",
+    "Mostra la barra zoom sul grafico dell'ecoscandaglio.", "Viser zoombj\xE6lken p\xE5 ekkolodssk\xE6rmen.",
     "Visar zoomstapeln i ekolodsbilden.",
     "|1|\xCF\xEE\xEA\xE0\xE7\xFB\xE2\xE0\xE5\xF2 \xEF\xEE\xEB\xEE\xF1\xF3 \xEC\xE0\xF1\xF8\xF2\xE0\xE1\xE0 \xED\xE0 \xFD\xF5\xEE\xE3\xF0\xE0\xEC\xEC\xE5.",
     "Zobraz\xED pruh zv|2|e|0|t|2|s|0|en\xED na diagramu sonaru.", "Toont de zoombalk op de sonarkaart.",
     "N\xE4ytt\xE4\xE4 zoompalkin kaikuluotainn\xE4yt\xF6ss\xE4."}};
 
-// fr: Affiche la barre d'alarme de zone sur l'écran sonar.
-// es: Muestra la barra de alarma de zona en el gráfico de sonar.; da: Viser zonealarmbjælken på ekkolodsskærmen.
+// fr: Affiche la barre d'alarme de zone sur l'écran sondeur.
+// es: Muestra la barra de alarma de zona en el gráfico de sonda.; da: Viser zonealarmbjælken på ekkolodsskærmen.
 // ru: Показывает полосу зоны тревоги на эхограмме.; cs: Zobrazí pruh alarmu zóny na diagramu sonaru.
 // fi: Näyttää vyöhykehälytyspalkin kaikuluotainnäytössä.
 const LocalizedText kZoneAlarmBarHelp{{
-    "Shows the zone alarm bar on the sonar chart.", "Affiche la barre d'alarme de zone sur l'\xE9" "cran sonar.",
-    "Zeigt die Zonenalarmleiste im Sonarbild.", "Muestra la barra de alarma de zona en el gr\xE1" "fico de sonar.",
-    "Mostra la barra allarme zona sul grafico sonar.", "Viser zonealarmbj\xE6lken p\xE5 ekkolodssk\xE6rmen.",
+    "Shows the zone alarm bar on the sonar chart.", "Affiche la barre d'alarme de zone sur l'\xE9" "cran sondeur.",
+    "Zeigt die Zonenalarmleiste im Sonarbild.", "Muestra la barra de alarma de zona en el gr\xE1" "fico de sonda.",
+    "Mostra la barra allarme zona sul grafico dell'ecoscandaglio.",
+    "Viser zonealarmbj\xE6lken p\xE5 ekkolodssk\xE6rmen.",
     "Visar zonlarmstapeln i ekolodsbilden.",
     "|1|\xCF\xEE\xEA\xE0\xE7\xFB\xE2\xE0\xE5\xF2 \xEF\xEE\xEB\xEE\xF1\xF3 \xE7\xEE\xED\xFB \xF2\xF0\xE5\xE2\xEE\xE3\xE8 \xED\xE0 \xFD\xF5\xEE\xE3\xF0\xE0\xEC\xEC\xE5.",
     "Zobraz\xED pruh alarmu z\xF3ny na diagramu sonaru.", "Toont de zonealarmbalk op de sonarkaart.",
@@ -427,13 +428,13 @@ const LocalizedText kFishDepthsHelp{{
     "Zobraz\xED hloubku rozpoznan\xFD" "ch ryb.", "Toont de diepte van herkende vissen.",
     "N\xE4ytt\xE4\xE4 tunnistettujen kalojen syvyyden."}};
 
-// fr: Choisit la façon d'afficher les échos sonar.; de: Wählt die Darstellung der Sonarechos.
+// fr: Choisit la façon d'afficher les échos du sondeur.; de: Wählt die Darstellung der Sonarechos.
 // da: Vælger, hvordan ekkoer vises.; sv: Väljer hur ekon visas.; ru: Выбирает способ отображения эхосигналов.
 // cs: Vybere způsob zobrazení ozvěn sonaru.; fi: Valitsee kaikujen näyttötavan.
 const LocalizedText kSonarChartModeHelp{{
-    "Selects a method of displaying sonar echoes.", "Choisit la fa\xE7on d'afficher les \xE9" "chos sonar.",
-    "W\xE4hlt die Darstellung der Sonarechos.", "Elige el modo de mostrar los ecos del sonar.",
-    "Sceglie il modo di visualizzare gli echi sonar.", "V\xE6lger, hvordan ekkoer vises.",
+    "Selects a method of displaying sonar echoes.", "Choisit la fa\xE7on d'afficher les \xE9" "chos du sondeur.",
+    "W\xE4hlt die Darstellung der Sonarechos.", "Elige el modo de mostrar los ecos de la sonda.",
+    "Sceglie il modo di visualizzare gli echi dell'ecoscandaglio.", "V\xE6lger, hvordan ekkoer vises.",
     "V\xE4ljer hur ekon visas.",
     "|1|\xC2\xFB\xE1\xE8\xF0\xE0\xE5\xF2 \xF1\xEF\xEE\xF1\xEE\xE1 \xEE\xF2\xEE\xE1\xF0\xE0\xE6\xE5\xED\xE8\xFF \xFD\xF5\xEE\xF1\xE8\xE3\xED\xE0\xEB\xEE\xE2.",
     "Vybere zp|2|u|0|sob zobrazen\xED ozv|2|e|0|n sonaru.", "Kiest de weergave van de sonarecho's.",
@@ -463,20 +464,20 @@ const LocalizedText k50KhzHelp{{
     "50 kHz je nejlep|2|s|0|\xED pro hlubokou vodu.", "50 kHz is het best voor diep water.",
     "50 kHz sopii parhaiten syv\xE4\xE4n veteen."}};
 
-// fr: Règle la taille de la profondeur numérique sur l'écran sonar.
+// fr: Règle la taille de la profondeur numérique sur l'écran sondeur.
 // de: Stellt die Größe der Tiefenziffern im Sonarbild ein.
-// es: Ajusta el tamaño de la profundidad digital en el gráfico de sonar.
-// it: Imposta la dimensione della profondità digitale sul grafico sonar.
+// es: Ajusta el tamaño de la profundidad digital en el gráfico de sonda.
+// it: Imposta la dimensione della profondità digitale sul grafico dell'ecoscandaglio.
 // da: Indstiller størrelsen af den digitale dybde på ekkolodsskærmen.
 // sv: Ställer in storleken på det digitala djupet i ekolodsbilden.; ru: Задаёт размер цифр глубины на эхограмме.
 // cs: Nastaví velikost číselné hloubky na diagramu sonaru.
 // fi: Asettaa numeerisen syvyyden koon kaikuluotainnäytössä.
 const LocalizedText kDepthSizeHelp{{
     "Sets the size of the digital depth on the sonar chart.",
-    "R\xE8gle la taille de la profondeur num\xE9rique sur l'\xE9" "cran sonar.",
+    "R\xE8gle la taille de la profondeur num\xE9rique sur l'\xE9" "cran sondeur.",
     "Stellt die Gr\xF6\xDF" "e der Tiefenziffern im Sonarbild ein.",
-    "Ajusta el tama\xF1o de la profundidad digital en el gr\xE1" "fico de sonar.",
-    "Imposta la dimensione della profondit\xE0 digitale sul grafico sonar.",
+    "Ajusta el tama\xF1o de la profundidad digital en el gr\xE1" "fico de sonda.",
+    "Imposta la dimensione della profondit\xE0 digitale sul grafico dell'ecoscandaglio.",
     "Indstiller st\xF8rrelsen af den digitale dybde p\xE5 ekkolodssk\xE6rmen.",
     "St\xE4ller in storleken p\xE5 det digitala djupet i ekolodsbilden.",
     "|1|\xC7\xE0\xE4\xE0\xB8\xF2 \xF0\xE0\xE7\xEC\xE5\xF0 \xF6\xE8\xF4\xF0 \xE3\xEB\xF3\xE1\xE8\xED\xFB \xED\xE0 \xFD\xF5\xEE\xE3\xF0\xE0\xEC\xEC\xE5.",
@@ -484,63 +485,66 @@ const LocalizedText kDepthSizeHelp{{
     "Stelt de grootte van de digitale diepte op de sonarkaart in.",
     "Asettaa numeerisen syvyyden koon kaikuluotainn\xE4yt\xF6ss\xE4."}};
 
-// fr: Affiche la vitesse surface sur l'écran sonar.; es: Muestra la velocidad en el agua en el gráfico de sonar.
-// it: Mostra la velocità in acqua sul grafico sonar.; da: Viser farten gennem vand på ekkolodsskærmen.
+// fr: Affiche la vitesse surface sur l'écran sondeur.; es: Muestra la velocidad en el agua en el gráfico de sonda.
+// it: Mostra la velocità in acqua sul grafico dell'ecoscandaglio.; da: Viser farten gennem vand på ekkolodsskærmen.
 // ru: Показывает скорость по воде на эхограмме.; cs: Zobrazí rychlost ve vodě na diagramu sonaru.
 // fi: Näyttää nopeuden vedessä kaikuluotainnäytössä.
 const LocalizedText kWaterSpeedHelp{{
-    "Shows the water speed on the sonar chart.", "Affiche la vitesse surface sur l'\xE9" "cran sonar.",
-    "Zeigt die Fahrt durchs Wasser im Sonarbild.", "Muestra la velocidad en el agua en el gr\xE1" "fico de sonar.",
-    "Mostra la velocit\xE0 in acqua sul grafico sonar.", "Viser farten gennem vand p\xE5 ekkolodssk\xE6rmen.",
+    "Shows the water speed on the sonar chart.", "Affiche la vitesse surface sur l'\xE9" "cran sondeur.",
+    "Zeigt die Fahrt durchs Wasser im Sonarbild.", "Muestra la velocidad en el agua en el gr\xE1" "fico de sonda.",
+    "Mostra la velocit\xE0 in acqua sul grafico dell'ecoscandaglio.",
+    "Viser farten gennem vand p\xE5 ekkolodssk\xE6rmen.",
     "Visar farten genom vattnet i ekolodsbilden.",
     "|1|\xCF\xEE\xEA\xE0\xE7\xFB\xE2\xE0\xE5\xF2 \xF1\xEA\xEE\xF0\xEE\xF1\xF2\xFC \xEF\xEE \xE2\xEE\xE4\xE5 \xED\xE0 \xFD\xF5\xEE\xE3\xF0\xE0\xEC\xEC\xE5.",
     "Zobraz\xED rychlost ve vod|2|e|0| na diagramu sonaru.", "Toont de snelheid door water op de sonarkaart.",
     "N\xE4ytt\xE4\xE4 nopeuden vedess\xE4 kaikuluotainn\xE4yt\xF6ss\xE4."}};
 
-// fr: Affiche la distance surface sur l'écran sonar.; es: Muestra la distancia en el agua en el gráfico de sonar.
+// fr: Affiche la distance surface sur l'écran sondeur.; es: Muestra la distancia en el agua en el gráfico de sonda.
 // da: Viser distancen gennem vand på ekkolodsskærmen.; ru: Показывает дистанцию по воде на эхограмме.
 // cs: Zobrazí vzdálenost ve vodě na diagramu sonaru.; fi: Näyttää matkan vedessä kaikuluotainnäytössä.
 const LocalizedText kWaterDistanceHelp{{
-    "Shows the water distance on the sonar chart.", "Affiche la distance surface sur l'\xE9" "cran sonar.",
-    "Zeigt die Strecke durchs Wasser im Sonarbild.", "Muestra la distancia en el agua en el gr\xE1" "fico de sonar.",
-    "Mostra la distanza in acqua sul grafico sonar.", "Viser distancen gennem vand p\xE5 ekkolodssk\xE6rmen.",
+    "Shows the water distance on the sonar chart.", "Affiche la distance surface sur l'\xE9" "cran sondeur.",
+    "Zeigt die Strecke durchs Wasser im Sonarbild.", "Muestra la distancia en el agua en el gr\xE1" "fico de sonda.",
+    "Mostra la distanza in acqua sul grafico dell'ecoscandaglio.",
+    "Viser distancen gennem vand p\xE5 ekkolodssk\xE6rmen.",
     "Visar distansen genom vattnet i ekolodsbilden.",
     "|1|\xCF\xEE\xEA\xE0\xE7\xFB\xE2\xE0\xE5\xF2 \xE4\xE8\xF1\xF2\xE0\xED\xF6\xE8\xFE \xEF\xEE \xE2\xEE\xE4\xE5 \xED\xE0 \xFD\xF5\xEE\xE3\xF0\xE0\xEC\xEC\xE5.",
     "Zobraz\xED vzd\xE1lenost ve vod|2|e|0| na diagramu sonaru.", "Toont de afstand door water op de sonarkaart.",
     "N\xE4ytt\xE4\xE4 matkan vedess\xE4 kaikuluotainn\xE4yt\xF6ss\xE4."}};
 
-// fr: Affiche la température de l'eau sur l'écran sonar.
-// es: Muestra la temperatura del agua en el gráfico de sonar.; da: Viser vandtemperaturen på ekkolodsskærmen.
+// fr: Affiche la température de l'eau sur l'écran sondeur.
+// es: Muestra la temperatura del agua en el gráfico de sonda.; da: Viser vandtemperaturen på ekkolodsskærmen.
 // ru: Показывает температуру воды на эхограмме.; cs: Zobrazí teplotu vody na diagramu sonaru.
 // fi: Näyttää veden lämpötilan kaikuluotainnäytössä.
 const LocalizedText kWaterTemperatureHelp{{
-    "Shows the water temperature on the sonar chart.", "Affiche la temp\xE9rature de l'eau sur l'\xE9" "cran sonar.",
-    "Zeigt die Wassertemperatur im Sonarbild.", "Muestra la temperatura del agua en el gr\xE1" "fico de sonar.",
-    "Mostra la temperatura dell'acqua sul grafico sonar.", "Viser vandtemperaturen p\xE5 ekkolodssk\xE6rmen.",
+    "Shows the water temperature on the sonar chart.", "Affiche la temp\xE9rature de l'eau sur l'\xE9" "cran sondeur.",
+    "Zeigt die Wassertemperatur im Sonarbild.", "Muestra la temperatura del agua en el gr\xE1" "fico de sonda.",
+    "Mostra la temperatura dell'acqua sul grafico dell'ecoscandaglio.",
+    "Viser vandtemperaturen p\xE5 ekkolodssk\xE6rmen.",
     "Visar vattentemperaturen i ekolodsbilden.",
     "|1|\xCF\xEE\xEA\xE0\xE7\xFB\xE2\xE0\xE5\xF2 \xF2\xE5\xEC\xEF\xE5\xF0\xE0\xF2\xF3\xF0\xF3 \xE2\xEE\xE4\xFB \xED\xE0 \xFD\xF5\xEE\xE3\xF0\xE0\xEC\xEC\xE5.",
     "Zobraz\xED teplotu vody na diagramu sonaru.", "Toont de watertemperatuur op de sonarkaart.",
     "N\xE4ytt\xE4\xE4 veden l\xE4mp\xF6tilan kaikuluotainn\xE4yt\xF6ss\xE4."}};
 
-// fr: Affiche la température 2 sur l'écran sonar.; es: Muestra la temperatura 2 en el gráfico de sonar.
+// fr: Affiche la température 2 sur l'écran sondeur.; es: Muestra la temperatura 2 en el gráfico de sonda.
 // da: Viser temperatur 2 på ekkolodsskærmen.; ru: Показывает температуру 2 на эхограмме.
 // cs: Zobrazí teplotu 2 na diagramu sonaru.; fi: Näyttää lämpötilan 2 kaikuluotainnäytössä.
 const LocalizedText kTemperature2Help{{
-    "Shows temperature 2 on the sonar chart.", "Affiche la temp\xE9rature 2 sur l'\xE9" "cran sonar.",
-    "Zeigt Temperatur 2 im Sonarbild.", "Muestra la temperatura 2 en el gr\xE1" "fico de sonar.",
-    "Mostra la temperatura 2 sul grafico sonar.", "Viser temperatur 2 p\xE5 ekkolodssk\xE6rmen.",
+    "Shows temperature 2 on the sonar chart.", "Affiche la temp\xE9rature 2 sur l'\xE9" "cran sondeur.",
+    "Zeigt Temperatur 2 im Sonarbild.", "Muestra la temperatura 2 en el gr\xE1" "fico de sonda.",
+    "Mostra la temperatura 2 sul grafico dell'ecoscandaglio.", "Viser temperatur 2 p\xE5 ekkolodssk\xE6rmen.",
     "Visar temperatur 2 i ekolodsbilden.",
     "|1|\xCF\xEE\xEA\xE0\xE7\xFB\xE2\xE0\xE5\xF2 \xF2\xE5\xEC\xEF\xE5\xF0\xE0\xF2\xF3\xF0\xF3 2 \xED\xE0 \xFD\xF5\xEE\xE3\xF0\xE0\xEC\xEC\xE5.",
     "Zobraz\xED teplotu 2 na diagramu sonaru.", "Toont temperatuur 2 op de sonarkaart.",
     "N\xE4ytt\xE4\xE4 l\xE4mp\xF6tilan 2 kaikuluotainn\xE4yt\xF6ss\xE4."}};
 
-// fr: Affiche la température 3 sur l'écran sonar.; es: Muestra la temperatura 3 en el gráfico de sonar.
+// fr: Affiche la température 3 sur l'écran sondeur.; es: Muestra la temperatura 3 en el gráfico de sonda.
 // da: Viser temperatur 3 på ekkolodsskærmen.; ru: Показывает температуру 3 на эхограмме.
 // cs: Zobrazí teplotu 3 na diagramu sonaru.; fi: Näyttää lämpötilan 3 kaikuluotainnäytössä.
 const LocalizedText kTemperature3Help{{
-    "Shows temperature 3 on the sonar chart.", "Affiche la temp\xE9rature 3 sur l'\xE9" "cran sonar.",
-    "Zeigt Temperatur 3 im Sonarbild.", "Muestra la temperatura 3 en el gr\xE1" "fico de sonar.",
-    "Mostra la temperatura 3 sul grafico sonar.", "Viser temperatur 3 p\xE5 ekkolodssk\xE6rmen.",
+    "Shows temperature 3 on the sonar chart.", "Affiche la temp\xE9rature 3 sur l'\xE9" "cran sondeur.",
+    "Zeigt Temperatur 3 im Sonarbild.", "Muestra la temperatura 3 en el gr\xE1" "fico de sonda.",
+    "Mostra la temperatura 3 sul grafico dell'ecoscandaglio.", "Viser temperatur 3 p\xE5 ekkolodssk\xE6rmen.",
     "Visar temperatur 3 i ekolodsbilden.",
     "|1|\xCF\xEE\xEA\xE0\xE7\xFB\xE2\xE0\xE5\xF2 \xF2\xE5\xEC\xEF\xE5\xF0\xE0\xF2\xF3\xF0\xF3 3 \xED\xE0 \xFD\xF5\xEE\xE3\xF0\xE0\xEC\xEC\xE5.",
     "Zobraz\xED teplotu 3 na diagramu sonaru.", "Toont temperatuur 3 op de sonarkaart.",
@@ -861,8 +865,8 @@ const LocalizedText kCalibrateSpeedText{{
 
 // sv: Ekolodssimulator på; ru: Симулятор эхолота вкл.; cs: Simulátor sonaru zapnut; fi: Simulaattori päällä
 const LocalizedText kSonarSimulatorOnText{{
-    "Sonar Simulator On", "Simulateur sonar actif", "Sonarsimulator ein", "Simulador de sonar activado",
-    "Simulatore sonar attivo", "Ekkolodssimulator til", "Ekolodssimulator p\xE5",
+    "Sonar Simulator On", "Simulateur sondeur actif", "Sonarsimulator ein", "Simulador de sonda activado",
+    "Simulatore attivo", "Ekkolodssimulator til", "Ekolodssimulator p\xE5",
     "|1|\xD1\xE8\xEC\xF3\xEB\xFF\xF2\xEE\xF0 \xFD\xF5\xEE\xEB\xEE\xF2\xE0 \xE2\xEA\xEB.",
     "Simul\xE1tor sonaru zapnut", "Sonarsimulator aan", "Simulaattori p\xE4\xE4ll\xE4"}};
 
@@ -927,10 +931,10 @@ const LocalizedText kCalibrateSpeedHelp{{
 // fi: Käynnistää simulaattorin. Simulaattori toistaa valitun tallenteen.
 const LocalizedText kSonarSimulatorOnHelp{{
     "Turns on the sonar simulator. The simulator will playback the selected chart.",
-    "Active le simulateur sonar. Le simulateur rejoue l'enregistrement choisi.",
+    "Active le simulateur sondeur. Le simulateur rejoue l'enregistrement choisi.",
     "Schaltet den Sonarsimulator ein. Der Simulator spielt die gew\xE4hlte Aufzeichnung ab.",
-    "Activa el simulador de sonar. El simulador reproduce el registro elegido.",
-    "Attiva il simulatore sonar. Il simulatore riproduce la registrazione scelta.",
+    "Activa el simulador de sonda. El simulador reproduce el registro elegido.",
+    "Attiva il simulatore dell'ecoscandaglio. Il simulatore riproduce la registrazione scelta.",
     "Sl\xE5r ekkolodssimulatoren til. Simulatoren afspiller den valgte optagelse.",
     "Sl\xE5r p\xE5 ekolodssimulatorn. Simulatorn spelar upp den valda inspelningen.",
     "|1|\xC2\xEA\xEB\xFE\xF7\xE0\xE5\xF2 \xF1\xE8\xEC\xF3\xEB\xFF\xF2\xEE\xF0 \xFD\xF5\xEE\xEB\xEE\xF2\xE0. \xD1\xE8\xEC\xF3\xEB\xFF\xF2\xEE\xF0 \xE2\xEE\xF1\xEF\xF0\xEE\xE8\xE7\xE2\xEE\xE4\xE8\xF2 \xE2\xFB\xE1\xF0\xE0\xED\xED\xF3\xFE \xE7\xE0\xEF\xE8\xF1\xFC.",

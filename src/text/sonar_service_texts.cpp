@@ -7,12 +7,12 @@
 
 const LocalizedText kSonarDebugTitle = {{
     "Sonar Debug",
-    // Débogage sonar
-    "D\xE9" "bogage sonar",
+    // Débogage sondeur
+    "D\xE9" "bogage sondeur",
     "Sonar-Diagnose",
-    // Depuración del sonar
-    "Depuraci\xF3n del sonar",
-    "Debug sonar",
+    // Depuración de la sonda
+    "Depuraci\xF3n de la sonda",
+    "Debug dell'ecoscandaglio",
     "Sonar-fejlfinding",
     // Sonarfelsökning
     "Sonarfels\xF6kning",
@@ -213,10 +213,10 @@ const LocalizedText kSonarVoltageCaption = {{
 
 const LocalizedText kSonarTestTitle = {{
     "Sonar Test",
-    "Test sonar",
+    "Test sondeur",
     "Sonartest",
-    "Prueba del sonar",
-    "Test sonar",
+    "Prueba de la sonda",
+    "Test dell'ecoscandaglio",
     "Sonartest",
     "Sonartest",
     // Тест эхолота
