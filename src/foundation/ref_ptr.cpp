@@ -33,3 +33,20 @@ int32_t RefCountWord(const void* p) {
   KernelLockGuard lock;
   return *CountWord(p);
 }
+
+bool AddRefUnlessUnreferenced(const void* p) {
+  if (!p) return false;
+  if (!Heap::InArena(p)) return true;
+  int32_t* count = CountWord(p);
+  if (*count > -2) return false;
+  *count -= 1;
+  return true;
+}
+
+bool ReleaseUnlessLast(const void* p) {
+  if (!p || !Heap::InArena(p)) return true;
+  int32_t* count = CountWord(p);
+  if (*count > -3) return false;
+  *count += 1;
+  return true;
+}

@@ -27,6 +27,17 @@ void Release(const void* p, BlockDeleter deleter);
 // Count word of a block (-1 fresh, -2 one reference, ...); 0 outside the arena.
 int32_t RefCountWord(const void* p);
 
+// For holders that take references on many blocks under one hold of the
+// KernelLock (which must be held). Adds one reference unless the block's
+// last one is already gone (its destructor may be running: a reference
+// taken then would free it twice), and says whether the block may be used;
+// data outside the arena is never counted and always may.
+bool AddRefUnlessUnreferenced(const void* p);
+// Drops one reference unless it is the block's last, and says whether it
+// did (always for data outside the arena). The last one goes through
+// `Release`, whose deleter runs outside the lock.
+bool ReleaseUnlessLast(const void* p);
+
 // Destroys a single object or an array of T and frees the block.
 template <class T>
 void DestroyBlock(void* p) {

@@ -295,17 +295,14 @@ void EventGenerator::RaiseEvent(uint32_t event_id) {
   // Counted references, so that a window closing meanwhile stays whole. A
   // window whose last reference is already gone (its destructor waits for
   // the mutex to leave the list) is passed over: taking a reference then
-  // would free it twice.
-  RefPtr<Window> windows[kMaxEventSubscribers];
+  // would free it twice. All are taken under one hold of the lock.
+  Window* windows[kMaxEventSubscribers];
   int16_t count = 0;
   {
     MutexGuard guard(mutex_);
     KernelLockGuard lock;
     for (int16_t i = 0; i < subscriber_count_; ++i) {
-      Window* window = subscribers_[i];
-      int32_t word = RefCountWord(window);
-      bool referenced = word == 0 || word <= -2;  // 0: not on the heap, never freed
-      if (referenced) windows[count++] = RefPtr<Window>(window);
+      if (AddRefUnlessUnreferenced(subscribers_[i])) windows[count++] = subscribers_[i];
     }
   }
   uint32_t level = event_id == kPingEvent ? 1 : event_id == kLevelTwoEvent ? 2 : 0;
@@ -325,11 +322,16 @@ void EventGenerator::RaiseEvent(uint32_t event_id) {
   }
   // The references that are not the last go under one hold of the lock;
   // a last one runs the window's destructor, which must not run under it.
+  int16_t last_count = 0;
   {
     KernelLockGuard lock;
     for (int16_t i = 0; i < count; ++i) {
-      if (RefCountWord(windows[i].get()) <= -3) windows[i] = nullptr;
+      if (!ReleaseUnlessLast(windows[i])) windows[last_count++] = windows[i];
     }
+  }
+  for (int16_t i = 0; i < last_count; ++i) {
+    KernelLock::Enter();
+    Release(windows[i], &DestroyBlock<Window>);
   }
 }
 

@@ -112,6 +112,31 @@ TEST(RefPtrTest, PointersOutsideTheArenaAreNeverCounted) {
   EXPECT_EQ(g_destroyed.load(), 0);
 }
 
+// The many-block holder's pair: a block whose last reference is gone is
+// never taken again, a last reference is never dropped here, and data
+// outside the arena always may be used and is never counted.
+TEST(RefPtrTest, ReferencesTakenAndDroppedUnderOneHold) {
+  static Tracked built_in;
+  g_destroyed = 0;
+  void* fresh = Heap::Alloc(sizeof(Tracked));
+  ASSERT_NE(fresh, nullptr);
+  RefPtr<Tracked> held = MakeRef<Tracked>();
+  KernelLockGuard lock;
+  EXPECT_FALSE(AddRefUnlessUnreferenced(nullptr));
+  EXPECT_TRUE(AddRefUnlessUnreferenced(&built_in));
+  EXPECT_TRUE(ReleaseUnlessLast(&built_in));
+  EXPECT_FALSE(AddRefUnlessUnreferenced(fresh)) << "no reference left: its destructor may be running";
+  EXPECT_EQ(RefCountWord(fresh), -1);
+  EXPECT_TRUE(AddRefUnlessUnreferenced(held.get()));
+  EXPECT_EQ(RefCountWord(held.get()), -3);
+  EXPECT_TRUE(ReleaseUnlessLast(held.get()));
+  EXPECT_EQ(RefCountWord(held.get()), -2);
+  EXPECT_FALSE(ReleaseUnlessLast(held.get())) << "the last reference is left to Release";
+  EXPECT_EQ(RefCountWord(held.get()), -2);
+  EXPECT_EQ(g_destroyed.load(), 0);
+  Heap::Free(fresh);
+}
+
 TEST(RefPtrTest, ArraysDestroyTheirElementsAndEmptyArraysNone) {
   g_destroyed = 0;
   int32_t before = Heap::BytesInUse();
