@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "graphics/blit.h"
+#include "graphics/nibble.h"
 
 namespace {
 
@@ -18,13 +19,17 @@ struct BoxPainter {
     if (y < 0 || y >= Target().height()) return;
     x1 = std::max(x1, 0);
     x2 = std::min(x2, Target().width() - 1);
-    for (int x = x1; x <= x2; ++x) context_.PutPixel(x, y, Slot(slot));
+    if (x1 <= x2) FillNibbleRun(Target().Row(y), x1, x2, Slot(slot));
   }
   void VRun(int x, int y1, int y2, int slot) {
     if (x < 0 || x >= Target().width()) return;
     y1 = std::max(y1, 0);
     y2 = std::min(y2, Target().height() - 1);
-    for (int y = y1; y <= y2; ++y) context_.PutPixel(x, y, Slot(slot));
+    if (y1 > y2) return;
+    const uint8_t grey = Slot(slot);
+    const size_t stride = Target().stride();
+    uint8_t* row = Target().Row(y1);
+    for (int y = y1; y <= y2; ++y, row += stride) SetNibble(row, static_cast<size_t>(x), grey);
   }
   void Pixel(int x, int y, int slot) { HRun(x, y, x, slot); }
   void Fill(int x1, int y1, int x2, int y2, int slot) {
