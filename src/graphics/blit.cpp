@@ -73,22 +73,93 @@ void BlitOpaque4(uint8_t* target, size_t target_nibble, const uint8_t* source, s
   }
 }
 
+namespace {
+
+bool GlyphBit(const uint8_t* source, size_t bit) { return source[bit >> 3] & (0x80 >> (bit & 7)); }
+
+// The n bits of the source from `bit` on (2 <= n <= 56), the first in the
+// word's top bit, the rest of the word clear. Reads only the bytes that hold
+// them.
+uint64_t GlyphBits(const uint8_t* source, size_t bit, int n) {
+  const int offset = static_cast<int>(bit & 7);
+  const int bytes = (offset + n + 7) / 8;
+  const uint8_t* first = source + (bit >> 3);
+  uint64_t word = 0;
+  for (int j = 0; j < bytes; ++j) word = word << 8 | first[j];
+  word <<= 8 * (8 - bytes) + offset;
+  return word & (~uint64_t{0} << (64 - n));
+}
+
+// The 8 bits of the source from `bit` on, the first in bit 7; all of them
+// are the glyph's.
+unsigned GlyphByte(const uint8_t* source, size_t bit) {
+  const int offset = static_cast<int>(bit & 7);
+  const uint8_t* first = source + (bit >> 3);
+  if (offset == 0) return first[0];
+  return (static_cast<unsigned>(first[0]) << offset | first[1] >> (8 - offset)) & 0xFF;
+}
+
+// For 8 glyph bits, the nibbles they set in the 4 target bytes that hold
+// 8 pixels from an even one, in memory order.
+struct NibbleMasks {
+  uint8_t bytes[256][4];
+  constexpr NibbleMasks() : bytes() {
+    for (int bits = 0; bits < 256; ++bits) {
+      for (int p = 0; p < 8; ++p) {
+        if (bits & (0x80 >> p)) bytes[bits][p / 2] |= (p & 1) ? 0x0F : 0xF0;
+      }
+    }
+  }
+};
+constexpr NibbleMasks kNibbleMasks;
+
+}  // namespace
+
 void BlitGlyph(uint8_t* target, size_t target_nibble, const uint8_t* source, size_t source_bit, int width,
                int height, size_t target_pitch, size_t source_pitch, uint8_t colour) {
+  static constexpr uint8_t kPairMask[4] = {0x00, 0x0F, 0xF0, 0xFF};
+  const uint8_t both = GreyPair(colour);
   for (int row = 0; row < height; ++row) {
     size_t t = target_nibble + row * target_pitch;
     size_t bit = source_bit + row * source_pitch;
-    for (int i = 0; i < width;) {
-      size_t b = bit + i;
-      uint8_t byte = source[b >> 3];
-      // A blank byte of the source skips its remaining bits at once.
-      if ((byte << (b & 7) & 0xFF) == 0) {
-        i += 8 - static_cast<int>(b & 7);
-        continue;
-      }
-      if (byte & (0x80 >> (b & 7))) SetNibble(target, t + i, colour);
-      ++i;
+    int i = 0;
+    // A first pixel in a low nibble alone; then the pixels two by two, each
+    // pair with a set bit one target byte written once, found from the
+    // row's bits taken up to 56 at a time.
+    if (width > 0 && (t & 1)) {
+      if (GlyphBit(source, bit)) SetNibble(target, t, colour);
+      i = 1;
     }
+    // Eight pixels at a time into their 4 bytes while the glyph is wide.
+    if (width - i >= 8) {
+      uint32_t both4;
+      const uint8_t fill[4] = {both, both, both, both};
+      std::memcpy(&both4, fill, 4);
+      for (; i + 8 <= width; i += 8) {
+        const unsigned eight = GlyphByte(source, bit + i);
+        if (!eight) continue;
+        uint32_t mask;
+        uint32_t pixels;
+        uint8_t* bytes = target + ((t + i) >> 1);
+        std::memcpy(&mask, kNibbleMasks.bytes[eight], 4);
+        std::memcpy(&pixels, bytes, 4);
+        pixels = (pixels & ~mask) | (both4 & mask);
+        std::memcpy(bytes, &pixels, 4);
+      }
+    }
+    while (i + 1 < width) {
+      const int n = std::min(width - i, 56) & ~1;
+      uint64_t bits = GlyphBits(source, bit + i, n);
+      while (bits) {
+        const int k = __builtin_clzll(bits) & ~1;
+        const uint8_t mask = kPairMask[(bits >> (62 - k)) & 3];
+        uint8_t& pair = target[(t + i + k) >> 1];
+        pair = static_cast<uint8_t>((pair & ~mask) | (both & mask));
+        bits &= ~(uint64_t{3} << (62 - k));
+      }
+      i += n;
+    }
+    if (i < width && GlyphBit(source, bit + i)) SetNibble(target, t + i, colour);
   }
 }
 

@@ -139,6 +139,9 @@ struct BoxPainter {
   }
 
   const Bitmap4& Target() const { return context_.target(); }
+  // The box spans the target's rows from side to side, so that rows of it
+  // lie back to back.
+  bool AcrossTarget() const { return X == 0 && R == Target().width() - 1; }
 
   DrawingContext& context_;
   const int X, Y, R, B;
@@ -189,6 +192,13 @@ void DrawBox(DrawingContext& context, int x1, int y1, int x2, int y2, int32_t st
       return box.Interior(0, kSlotBoxFill13);
     case kBoxRaised: case kBoxRaisedEmpty: case kBoxRaisedFill11: case kBoxRaisedFill13:
       if (box.h < 4) return;
+      if (RaisedInterior(style) != kNoInterior && box.AcrossTarget()) {
+        // The interior's rows filled whole at once, before the bevel that
+        // then covers their edges: the same pixels as the bevel and then
+        // the interior.
+        box.Fill(box.X, box.Y + 2, box.R, box.B - 2, RaisedInterior(style));
+        return box.Bevel2(kSlotBevel9, kSlotBevel7, kSlotBevel6, kSlotBevel8);
+      }
       box.Bevel2(kSlotBevel9, kSlotBevel7, kSlotBevel6, kSlotBevel8);
       if (RaisedInterior(style) != kNoInterior) box.Interior(2, RaisedInterior(style));
       return;

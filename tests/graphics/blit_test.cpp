@@ -92,6 +92,39 @@ TEST(Blit, GlyphBitsWriteTheColourAndClearBitsLeaveThePixel) {
   EXPECT_EQ(got, ".#.......#|..#.....#.|");
 }
 
+// Glyph rows of every width up to past a whole word of bits, at both nibble
+// phases of the target and every bit offset of the source, against a pixel
+// by pixel reference; the nibbles beside the glyph stay as they were.
+TEST(Blit, GlyphsOfAnyWidthPhaseAndOffsetWriteExactlyTheirSetBits) {
+  constexpr int kPitch = 96;  // bits a source row
+  constexpr int kRows = 3;
+  uint8_t bits[kPitch / 8 * kRows];
+  uint32_t seed = 12345;
+  for (uint8_t& byte : bits) {
+    seed = seed * 1103515245 + 12345;
+    byte = static_cast<uint8_t>(seed >> 16);
+  }
+  bits[0] = 0xFF;  // a solid run and a blank one among the random bytes
+  bits[13] = 0x00;
+  constexpr size_t kTargetPitch = 100;  // nibbles a target row
+  for (int width = 1; width <= 72; ++width) {
+    for (size_t phase = 0; phase < 2; ++phase) {
+      for (size_t offset = 0; offset < 8; ++offset) {
+        std::vector<uint8_t> got(kTargetPitch / 2 * kRows, 0x35);
+        std::vector<uint8_t> expected = got;
+        BlitGlyph(got.data(), 2 + phase, bits, offset, width, kRows, kTargetPitch, kPitch, 0xC);
+        for (int row = 0; row < kRows; ++row) {
+          for (int i = 0; i < width; ++i) {
+            size_t bit = offset + row * kPitch + i;
+            if (bits[bit >> 3] & (0x80 >> (bit & 7))) SetNibble(expected.data(), 2 + phase + row * kTargetPitch + i, 0xC);
+          }
+        }
+        ASSERT_EQ(got, expected) << "width " << width << ", phase " << phase << ", offset " << offset;
+      }
+    }
+  }
+}
+
 struct SplitCase {
   int x, y, w, h;
   std::vector<RingPiece> pieces;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "canvas_fixture.h"
 #include "graphics/box_draw.h"
 #include "graphics/display_api.h"
@@ -391,6 +393,35 @@ TEST(DrawBox, ABoxReachingPastTheTargetDrawsOnlyWhatLiesInside) {
       ......
       999999
       777777
+  )"));
+}
+
+// A raised box from side to side of the target fills its interior's rows
+// whole before the bevel: the same pixels as any other raised box.
+TEST(DrawBox, ARaisedBoxAcrossTheTargetDrawsTheSamePixels) {
+  for (int32_t style : {kBoxRaised, kBoxRaisedFill11, kBoxRaisedFill13}) {
+    SCOPED_TRACE(style);
+    BoxCanvas across(8, 7);
+    across.port.DrawBox(0, 0, 7, 6, style);
+    BoxCanvas inside(10, 7);
+    inside.port.DrawBox(0, 0, 7, 6, style);
+    // The wider target's rows cut to the first 8 columns.
+    const std::string wider = inside.Rows(0, 6);
+    std::string expected;
+    for (size_t start = 0; start < wider.size(); start = wider.find('\n', start) + 1) {
+      expected += wider.substr(start, 8) + "\n";
+    }
+    EXPECT_EQ(across.Rows(0, 6), expected);
+  }
+  BoxCanvas canvas(8, 6);
+  canvas.port.DrawBox(0, 0, 7, 5, kBoxRaised);
+  EXPECT_EQ(canvas.Picture(), Pic(R"(
+      99999996
+      97777786
+      97555586
+      97555586
+      98888886
+      66666666
   )"));
 }
 
