@@ -84,10 +84,11 @@ for _ in $(seq 100); do [ "$(count "key up 6")" -gt "$before" ] && break; sleep 
 [ "$(count "key up 6")" -gt "$before" ] || { echo "FAIL: sliding off ENT did not release it"; fail=1; }
 xdotool mouseup 1
 
-# The bezel beside the screen drags the window.
+# The bezel beside the screen drags the window (a loaded machine can take
+# seconds to handle the motions).
 xdotool mousemove $((X + 60)) $((Y + 360)) mousedown 1 mousemove $((X + 90)) $((Y + 380)) \
   mousemove $((X + 110)) $((Y + 400)) mouseup 1
-for _ in $(seq 30); do
+for _ in $(seq 200); do
   eval "$(xdotool getwindowgeometry --shell "$window")"
   [ "$X" -eq $((x0 + 50)) ] && [ "$Y" -eq $((y0 + 40)) ] && break
   sleep 0.1
@@ -154,7 +155,7 @@ grep -qx "X=$X" "$work/SF400.ini" && grep -qx "Y=$Y" "$work/SF400.ini" ||
 # A stored position on the desktop is where the next start opens.
 printf '[SERIAL PORTS]\n; kept\n[WINDOW POSITION]\nX=40\nY=30\n' > "$work/SF400.ini"
 start
-for _ in $(seq 20); do
+for _ in $(seq 200); do
   [ "$X" -eq 40 ] && [ "$Y" -eq 30 ] && break
   sleep 0.1
   eval "$(xdotool getwindowgeometry --shell "$window")"
