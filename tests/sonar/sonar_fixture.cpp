@@ -9,8 +9,6 @@
 #include "kernel/mailbox_registry.h"
 #include "services/component_registry.h"
 #include "services/data_storage.h"
-#include "services/event_generator.h"
-#include "sonar/sonar_mails.h"
 
 Sonar& SonarTestAccess::Fresh() {
   Sonar*& slot = Sonar::Slot();
@@ -71,21 +69,6 @@ int SonarFixture::Pump() {
     ++handled;
   }
   return handled;
-}
-
-void SonarFixture::RunSimulatorPings(Recorder& hub, int pings) {
-  StartTask();
-  sonar_.SetSimulatorSettings(1, -1, 1);
-  int seen = 0;
-  for (int tick = 0; seen < pings && tick < 4 * pings; ++tick) {
-    TickAndPump();
-    clock_.Advance(50);
-    for (const RefPtr<Mail>& mail : hub.Take()) {
-      seen += mail->message_id == kSonarPingRecord;
-      EventGenerator::Instance().Dispatch(mail);
-    }
-  }
-  ASSERT_EQ(seen, pings);
 }
 
 uint32_t SonarFixture::Post(RefPtr<Mail> mail) { return MailboxRegistry::Send(task_mailbox_.Address(), &mail, 0); }
