@@ -27,9 +27,6 @@ cd "$work"
 # into the log), after the claims at 10 s and 12 s.
 start_on_replayed_bus bus_configuration_scenario.txt " 19F01440#" "product information of 0x40"
 
-# Each step is given a moment: a key that comes before the page or menu it
-# is meant for goes to the one before.
-step() { press_key "$@"; sleep 0.5; }
 # MENU, "NMEA 2000" (the eleventh row of the Flasher page's menu), "Bus
 # Setup" (its first row).
 open_page() {

@@ -25,9 +25,6 @@ start_in_window SF420
 sleep 0.5
 fail=0
 page=397x393+41+43
-# Each step is given a moment: a key that comes before the page or menu it
-# is meant for goes to the one before.
-step() { press_key "$@"; sleep 0.5; }
 step F1 8               # the PAGES popup
 for _ in 1 2 3 4; do step Down 1; done
 step Return 6           # "Flasher"

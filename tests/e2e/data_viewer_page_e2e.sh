@@ -31,9 +31,6 @@ start_on_replayed_bus data_viewer_scenario.txt " 19F01430#" "product information
 for _ in $(seq 100); do grep -q " 19F0142A#" unit.log && break; sleep 0.1; done
 
 fail=0
-# Each step is given a moment: a key that comes before the page or menu it
-# is meant for goes to the one before.
-step() { press_key "$@"; sleep 0.5; }
 step F1 8               # the PAGES popup
 for _ in 1 2 3; do step Down 1; done
 step Return 6           # "Digital Data"

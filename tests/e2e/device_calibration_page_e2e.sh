@@ -27,7 +27,6 @@ cd "$work"
 # Until the sensor's product information (14 s into the log) has come.
 start_on_replayed_bus device_calibration_scenario.txt " 19F01431#" "product information of 0x31"
 
-step() { press_key "$@"; sleep 0.5; }
 # A drop-down's row: ENT opens its list, $1 times down, ENT takes the row.
 choose() {
   step Return 6

@@ -34,7 +34,6 @@ cd "$work"
 # Until the receiver's mode report (14.5 s into the log) has come.
 start_on_replayed_bus device_configuration_scenario.txt " 18FF0D2A#" "mode report of 0x2A"
 
-step() { press_key "$@"; sleep 0.5; }
 # The sender's level messages (127505) in the recorded log so far.
 heard() { grep -c " 19F21123#" unit.log; }
 # Answers "Yes" to a change's question just after the sender was heard, so

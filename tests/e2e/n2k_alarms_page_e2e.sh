@@ -24,9 +24,6 @@ cd "$work"
 # first one 13.5 s into the log), after their claims at 10 s and 12 s.
 start_on_replayed_bus fluid_alarms_scenario.txt " 19FF1624#" "alarm report of 0x24"
 
-# Each step is given a moment: a key that comes before the page or menu it
-# is meant for goes to the one before.
-step() { press_key "$@"; sleep 0.5; }
 step F1 8
 for _ in 1 2 3 4; do step Down 1; done
 step Return 6

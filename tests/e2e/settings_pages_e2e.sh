@@ -31,7 +31,6 @@ ln -s "$program" SF420  # layout A: the screen at (118, 112)
 fail=0
 
 stored() { "$datdump" SF420.dat | sed -n "s/^item $1 field 0: //p"; }
-step() { press_key "$@"; sleep 0.5; }
 # The region $2 (W x H + X + Y of the unit's screen) shows the golden crop
 # $1 within $3 tries, 0.2 s apart.
 shows() {

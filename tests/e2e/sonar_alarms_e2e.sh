@@ -53,7 +53,6 @@ quit() {
   xdotool key ctrl+q
   wait_for_exit
 }
-step() { press_key "$@"; sleep 0.5; }
 fail=0
 # The Sonar Alarms page's rectangle (353 x 393, centred) against the golden
 # crop $1; a differing one is kept beside it as NAME_actual.png, a missing

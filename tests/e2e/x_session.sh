@@ -281,6 +281,13 @@ start_in_window() {
   launch_in_window "$@"
 }
 
+# press_key, then a moment: a key that comes before the page or menu it is
+# meant for goes to the one before.
+step() {
+  press_key "$@"
+  sleep 0.5
+}
+
 # As press_key, but the key is sent again only when it never arrived (no
 # press logged within 15 s): a key sent twice would move a selection twice.
 # Then waits up to 30 s for its release; fails the test when it never comes.
